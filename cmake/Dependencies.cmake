@@ -1,0 +1,22 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+# zeb_find(<name> <pkg-config module>...) defines the target PkgConfig::<name>.
+macro(zeb_find name)
+    pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${ARGN})
+endmacro()
+
+zeb_find(Bullet bullet)
+zeb_find(Crypto libcrypto)
+zeb_find(Curl libcurl)
+zeb_find(FreeType freetype2)
+zeb_find(Gles glesv2)
+zeb_find(Gmp gmpxx)
+zeb_find(HttpLib cpp-httplib)
+zeb_find(PugiXml pugixml)
+zeb_find(Rsvg librsvg-2.0)
+zeb_find(Sdl sdl2 SDL2_image)
+zeb_find(Zip libzip)

@@ -1,0 +1,7 @@
+#include "ads/AdTypes.h"
+
+namespace Zeb {
+
+void RegisterAdTypes() {}
+
+}  // namespace Zeb

@@ -1,0 +1,7 @@
+#include "core/CoreTypes.h"
+
+namespace Zeb {
+
+void RegisterCoreTypes() {}
+
+}  // namespace Zeb

@@ -1,0 +1,7 @@
+#include "gameplay/GameplayTypes.h"
+
+namespace Zeb {
+
+void RegisterGameplayTypes() {}
+
+}  // namespace Zeb

@@ -1,0 +1,7 @@
+#include "resources/ResourceTypes.h"
+
+namespace Zeb {
+
+void RegisterResourceTypes() {}
+
+}  // namespace Zeb

@@ -1,0 +1,7 @@
+#include "screens/ScreenTypes.h"
+
+namespace Zeb {
+
+void RegisterScreenTypes() {}
+
+}  // namespace Zeb

@@ -1,0 +1,7 @@
+#include "services/ServiceTypes.h"
+
+namespace Zeb {
+
+void RegisterServiceTypes() {}
+
+}  // namespace Zeb

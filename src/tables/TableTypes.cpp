@@ -1,0 +1,7 @@
+#include "tables/TableTypes.h"
+
+namespace Zeb {
+
+void RegisterTableTypes() {}
+
+}  // namespace Zeb

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Zeb {
+
+/// Makes the classes of this folder known by name, for templates and settings.
+void RegisterTableTypes();
+
+}  // namespace Zeb

@@ -1,0 +1,7 @@
+#include "tutorial/TutorialTypes.h"
+
+namespace Zeb {
+
+void RegisterTutorialTypes() {}
+
+}  // namespace Zeb

@@ -1,0 +1,7 @@
+#include "ui/UITypes.h"
+
+namespace Zeb {
+
+void RegisterUITypes() {}
+
+}  // namespace Zeb
