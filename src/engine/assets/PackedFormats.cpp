@@ -1,0 +1,128 @@
+#include "engine/assets/PackedFormats.h"
+
+#include <algorithm>
+
+namespace Zeb::Engine {
+
+namespace {
+
+constexpr std::string_view BUNDLE_SIGNATURE = "ZebBundle1";
+constexpr std::size_t COUNT_SIZE = sizeof(std::uint32_t);
+constexpr int MAX_SAMPLE_RATE = 192000;
+
+void Require(bool condition, const char* fault) {
+    if (!condition) {
+        throw BadDataError(fault);
+    }
+}
+
+}  // namespace
+
+Bytes MeshData::Encode() const {
+    ByteWriter writer;
+    writer.WriteArray(vertices);
+    writer.WriteArray(indices);
+    return writer.Take();
+}
+
+MeshData MeshData::Decode(ByteSpan bytes) {
+    ByteReader reader(bytes);
+    MeshData mesh{reader.ReadArray<MeshVertex>(), reader.ReadArray<std::uint32_t>()};
+    Require(mesh.indices.size() % 3 == 0, "the mesh has an incomplete triangle");
+    Require(std::ranges::all_of(mesh.indices, [&](std::uint32_t index) { return index < mesh.vertices.size(); }),
+            "the mesh refers to a vertex that it lacks");
+    return mesh;
+}
+
+Bytes ImageData::Encode() const {
+    ByteWriter writer;
+    writer.Write<std::int32_t>(width);
+    writer.Write<std::int32_t>(height);
+    writer.Write<std::uint8_t>(repeat ? 1 : 0);
+    writer.Write(static_cast<std::uint8_t>(maxMipLevel));
+    writer.WriteArray(pixels);
+    return writer.Take();
+}
+
+ImageData ImageData::Decode(ByteSpan bytes) {
+    ByteReader reader(bytes);
+    ImageData image;
+    image.width = reader.Read<std::int32_t>();
+    image.height = reader.Read<std::int32_t>();
+    image.repeat = reader.Read<std::uint8_t>() != 0;
+    image.maxMipLevel = reader.Read<std::uint8_t>();
+    image.pixels = reader.ReadArray<std::uint8_t>();
+    Require(std::min(image.width, image.height) > 0 && std::max(image.width, image.height) <= MAX_SIDE,
+            "the picture's size is out of range");
+    Require(image.pixels.size() == static_cast<std::size_t>(image.width) * image.height * CHANNELS,
+            "the picture's pixels do not match its size");
+    return image;
+}
+
+Bytes SpriteData::Encode() const {
+    ByteWriter writer;
+    writer.WriteText(texture);
+    writer.Write(rect);
+    writer.Write(border);
+    writer.Write(pivot);
+    writer.Write(pixelsPerUnit);
+    return writer.Take();
+}
+
+SpriteData SpriteData::Decode(ByteSpan bytes) {
+    ByteReader reader(bytes);
+    SpriteData sprite{reader.ReadText(), reader.Read<glm::vec4>(), reader.Read<glm::vec4>(), reader.Read<glm::vec2>(),
+                      reader.Read<float>()};
+    Require(sprite.rect.z > 0 && sprite.rect.w > 0 && sprite.pixelsPerUnit > 0, "the sprite has no size");
+    return sprite;
+}
+
+Bytes SoundData::Encode() const {
+    ByteWriter writer;
+    writer.Write<std::int32_t>(sampleRate);
+    writer.Write<std::int32_t>(channels);
+    writer.WriteArray(samples);
+    return writer.Take();
+}
+
+SoundData SoundData::Decode(ByteSpan bytes) {
+    ByteReader reader(bytes);
+    SoundData sound{reader.Read<std::int32_t>(), reader.Read<std::int32_t>(), reader.ReadArray<std::int16_t>()};
+    Require(sound.sampleRate > 0 && sound.sampleRate <= MAX_SAMPLE_RATE, "the sound's sample rate is out of range");
+    Require(sound.channels == 1 || sound.channels == 2, "the sound is neither mono nor stereo");
+    Require(sound.samples.size() % sound.channels == 0, "the sound's channels differ in length");
+    return sound;
+}
+
+Bytes BundleData::Encode() const {
+    ByteWriter writer;
+    writer.WriteRaw(AsBytes(BUNDLE_SIGNATURE));
+    writer.WriteText(name);
+    writer.WriteCount(dependencies.size());
+    for (const std::string& dependency : dependencies) {
+        writer.WriteText(dependency);
+    }
+    writer.WriteCount(entries.size());
+    for (const AssetEntry& entry : entries) {
+        writer.WriteText(entry.name);
+        writer.WriteText(entry.kind);
+        writer.WriteArray(entry.bytes);
+    }
+    return writer.Take();
+}
+
+BundleData BundleData::Decode(ByteSpan bytes) {
+    ByteReader reader(bytes);
+    Require(AsText(reader.ReadRaw(BUNDLE_SIGNATURE.size())) == BUNDLE_SIGNATURE, "this is not a bundle");
+    BundleData bundle;
+    bundle.name = reader.ReadText();
+    for (std::size_t left = reader.ReadCount(COUNT_SIZE); left > 0; --left) {
+        bundle.dependencies.push_back(reader.ReadText());
+    }
+    for (std::size_t left = reader.ReadCount(3 * COUNT_SIZE); left > 0; --left) {
+        bundle.entries.push_back({reader.ReadText(), reader.ReadText(), reader.ReadArray<std::uint8_t>()});
+    }
+    return bundle;
+}
+
+}  // namespace Zeb::Engine
