@@ -1,14 +1,21 @@
 #include "packer/Converter.h"
 
+#include "packer/PlainConverters.h"
+#include "packer/pictures/Svg.h"
+
 namespace Zeb::Packer {
 
 namespace {
 
-void ConvertText(const Source& source, Output& output) {
-    output.Add(source.name, Engine::AssetKind::TEXT, Engine::ToBytes(source.text));
-}
-
 constexpr SourceFormat FORMATS[] = {
+    // The longest suffix that fits wins, so the order does not matter.
+    {".font.json", ConvertFont},
+    {".glsl", ConvertShader},
+    {".json", ConvertJson},
+    {".material.json", ConvertMaterial},
+    {".settings.json", ConvertSettings},
+    {".svg", ConvertSprites},
+    {".texture.svg", ConvertTexture},
     {".txt", ConvertText},
 };
 
