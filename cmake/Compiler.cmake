@@ -10,7 +10,7 @@ option(ZEB_WERROR "Treat warnings as errors" OFF)
 add_compile_options(-ffp-contract=off -pthread -Wall -Wextra -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # g++ 12 raises these inside the standard library's own string and optional code.
-    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+    add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread -Wno-array-bounds -Wno-maybe-uninitialized)
 endif()
 if(ZEB_WERROR)
     add_compile_options(-Werror)

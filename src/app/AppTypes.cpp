@@ -1,0 +1,29 @@
+#include "app/AppTypes.h"
+
+#include "ads/AdTypes.h"
+#include "core/CoreTypes.h"
+#include "engine/EngineTypes.h"
+#include "gameplay/GameplayTypes.h"
+#include "resources/ResourceTypes.h"
+#include "screens/ScreenTypes.h"
+#include "services/ServiceTypes.h"
+#include "tables/TableTypes.h"
+#include "tutorial/TutorialTypes.h"
+#include "ui/UITypes.h"
+
+namespace Zeb {
+
+void RegisterAllTypes() {
+    Engine::RegisterEngineTypes();
+    RegisterCoreTypes();
+    RegisterResourceTypes();
+    RegisterTableTypes();
+    RegisterUITypes();
+    RegisterServiceTypes();
+    RegisterAdTypes();
+    RegisterTutorialTypes();
+    RegisterGameplayTypes();
+    RegisterScreenTypes();
+}
+
+}  // namespace Zeb

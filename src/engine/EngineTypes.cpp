@@ -1,0 +1,7 @@
+#include "engine/EngineTypes.h"
+
+namespace Zeb::Engine {
+
+void RegisterEngineTypes() {}
+
+}  // namespace Zeb::Engine

@@ -1,0 +1,58 @@
+#include "engine/Frame.h"
+
+#include <utility>
+
+#include "engine/scene/Scene.h"
+#include "engine/system/Clock.h"
+
+namespace Zeb::Engine {
+namespace {
+
+bool s_Paused = false;
+bool s_Focused = true;
+/// Game time that no fixed step has covered yet.
+float s_UnsteppedTime = 0;
+
+void RunFixedSteps() {
+    s_UnsteppedTime += Clock::deltaTime();
+    while (s_UnsteppedTime >= Clock::FIXED_DELTA_TIME) {
+        s_UnsteppedTime -= Clock::FIXED_DELTA_TIME;
+        Scene::Run(FrameHook::FixedUpdate);
+    }
+}
+
+}  // namespace
+
+void Frame::Run() {
+    Clock::Tick();
+    RunFixedSteps();
+    Scene::StartNewComponents();
+    Scene::Run(FrameHook::Update);
+    TaskScheduler::Resume(Wait::Phase::AfterUpdate);
+    // What this frame brought starts before it is first drawn.
+    Scene::StartNewComponents();
+    Scene::Run(FrameHook::LateUpdate);
+    Scene::Run(FrameHook::Gui);
+    TaskScheduler::Resume(Wait::Phase::EndOfFrame);
+    Scene::DestroyDoomed();
+}
+
+void Frame::SetPaused(bool paused) {
+    if (std::exchange(s_Paused, paused) == paused) return;
+    Scene::NotifyPause(paused);
+}
+
+void Frame::SetFocused(bool focused) {
+    if (std::exchange(s_Focused, focused) != focused) Scene::NotifyFocus(focused);
+}
+
+bool Frame::isPaused() {
+    return s_Paused;
+}
+
+void Frame::Quit() {
+    Scene::NotifyQuit();
+    Scene::Clear();
+}
+
+}  // namespace Zeb::Engine
