@@ -1,0 +1,85 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/assets/Asset.h"
+#include "engine/assets/PackedFormats.h"
+#include "engine/render/gl/GlObject.h"
+
+namespace Zeb::Engine {
+
+enum class TextureFormat {
+    Rgba8,
+    /// For copies of the window, which may have no alpha to give.
+    Rgb8,
+    /// One byte a pixel, which shaders read as white with that alpha.
+    Alpha8,
+};
+
+enum class FilterMode { Point, Bilinear };
+enum class WrapMode { Repeat, Clamp };
+
+/// A picture for shaders to read. Its first row is the bottom one, at v = 0. The driver gets it when it is first drawn.
+class Texture : public Asset {
+public:
+    /// A fixed picture, with halved copies for when it is seen small.
+    explicit Texture(ImageData image);
+    /// A picture that starts out transparent and is filled in by `Update`.
+    Texture(int width, int height, TextureFormat format);
+
+    static std::shared_ptr<Texture> Create(int width, int height, TextureFormat format = TextureFormat::Rgba8);
+    /// What is read where no texture is set.
+    static const Texture& White();
+
+    int width() const { return m_Width; }
+    int height() const { return m_Height; }
+
+    /// Replaces a rectangle with tightly packed rows in the texture's format, the bottom row first.
+    void Update(int x, int y, int width, int height, ByteSpan pixels);
+
+    void SetFilterMode(FilterMode mode);
+    void SetWrapMode(WrapMode mode);
+
+    /// The picture as it is now. Only for Rgba8.
+    ImageData ReadPixels() const;
+
+    /// Makes this the texture of the active unit, first sending the driver whatever it lacks.
+    void Bind() const;
+
+protected:
+    /// A new framebuffer, left bound, whose colour is this texture.
+    GlObject Attach() const;
+
+private:
+    void Upload() const;
+    void ApplySampling() const;
+    std::size_t SizeOf(int width, int height) const;
+
+    int m_Width;
+    int m_Height;
+    TextureFormat m_Format = TextureFormat::Rgba8;
+    int m_MaxMipLevel = 0;
+    FilterMode m_FilterMode = FilterMode::Bilinear;
+    WrapMode m_WrapMode = WrapMode::Clamp;
+
+    /// Held only until the driver has them. Empty stands for transparent.
+    mutable Bytes m_Pixels;
+    mutable GlObject m_Object;
+    mutable bool m_SamplingChanged = true;
+};
+
+/// A texture that a camera draws into.
+class RenderTexture final : public Texture {
+public:
+    RenderTexture(int width, int height, bool hasDepth = true);
+
+    /// Sends what is drawn from now on here.
+    void BindAsTarget() const;
+
+private:
+    bool m_HasDepth;
+    mutable GlObject m_Framebuffer;
+    mutable GlObject m_Depth;
+};
+
+}  // namespace Zeb::Engine
