@@ -12,7 +12,7 @@ std::string BigIntHelper::Convert2CurrencyFormat(std::string_view msg, int offse
     for (const char c : msg) {
         text += c;
         --remaining;
-        if (offset != 0 && remaining >= 2 && remaining % offset == 0) text += ',';
+        if (c != '-' && offset != 0 && remaining >= 2 && remaining % offset == 0) text += ',';
     }
     return text;
 }
