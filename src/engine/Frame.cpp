@@ -4,6 +4,9 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/system/Clock.h"
+#include "engine/system/Preferences.h"
+#include "engine/system/WebRequest.h"
+#include "engine/tween/Tweens.h"
 
 namespace Zeb::Engine {
 namespace {
@@ -25,9 +28,11 @@ void RunFixedSteps() {
 
 void Frame::Run() {
     Clock::Tick();
+    WebRequest::PollAll();
     RunFixedSteps();
     Scene::StartNewComponents();
     Scene::Run(FrameHook::Update);
+    Tweens::Update();
     TaskScheduler::Resume(Wait::Phase::AfterUpdate);
     // What this frame brought starts before it is first drawn.
     Scene::StartNewComponents();
@@ -40,6 +45,7 @@ void Frame::Run() {
 void Frame::SetPaused(bool paused) {
     if (std::exchange(s_Paused, paused) == paused) return;
     Scene::NotifyPause(paused);
+    if (paused) Preferences::Save();
 }
 
 void Frame::SetFocused(bool focused) {
@@ -53,6 +59,8 @@ bool Frame::isPaused() {
 void Frame::Quit() {
     Scene::NotifyQuit();
     Scene::Clear();
+    Tweens::KillAll();
+    Preferences::Save();
 }
 
 }  // namespace Zeb::Engine

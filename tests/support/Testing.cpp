@@ -6,9 +6,17 @@
 
 #include "engine/Frame.h"
 #include "engine/system/BackgroundWork.h"
+#include "engine/system/Device.h"
 #include "engine/system/Immortal.h"
+#include "engine/system/WebRequest.h"
 
 namespace Zeb::Testing {
+namespace {
+
+/// A server that says nothing for this long, in real time, is taken to be stalling on purpose.
+constexpr std::chrono::milliseconds SERVER_PATIENCE{1500};
+
+}  // namespace
 
 SimulatedTime& SimulatedTime::S() {
     return Immortal<SimulatedTime>();
@@ -21,6 +29,7 @@ void SimulatedTime::Advance(double seconds) {
 void RunFrames(int count) {
     for (int frame = 0; frame < count; ++frame) {
         BackgroundWork::WaitUntilIdle();
+        WebRequest::WaitForAll(SERVER_PATIENCE);
         SimulatedTime::S().Advance(1.0 / FRAMES_PER_SECOND);
         Frame::Run();
     }
@@ -86,6 +95,11 @@ std::filesystem::path SourcePath(std::string_view relative) {
     return (given ? given : top.lexically_normal()) / relative;
 }
 
+std::vector<std::string>& OpenedUrls() {
+    static std::vector<std::string> urls;
+    return urls;
+}
+
 void Isolate(const std::filesystem::path& dataHome) {
     setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
     setenv("TZ", "UTC", 1);
@@ -94,6 +108,10 @@ void Isolate(const std::filesystem::path& dataHome) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "none", 1);
     Clock::SetSource(SimulatedTime::S());
+    Device::SetUrlOpener([](const std::string& url) {
+        OpenedUrls().push_back(url);
+        return true;
+    });
 }
 
 }  // namespace Zeb::Testing

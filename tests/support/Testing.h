@@ -77,6 +77,9 @@ private:
 /// A file of the project, by its path from the project's top folder.
 std::filesystem::path SourcePath(std::string_view relative);
 
+/// What the game has asked the desktop to open; no browser starts in a test.
+std::vector<std::string>& OpenedUrls();
+
 /// Cuts this process off from the user's machine: simulated time, English, UTC, no display and no sound card.
 /// Player data goes to `dataHome`/zeb.
 void Isolate(const std::filesystem::path& dataHome);

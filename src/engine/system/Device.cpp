@@ -1,0 +1,125 @@
+#include "engine/system/Device.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <sstream>
+
+#include <SDL.h>
+#include <fmt/format.h>
+#include <malloc.h>
+#include <pwd.h>
+#include <sys/utsname.h>
+#include <unistd.h>
+
+#include "engine/system/EngineLog.h"
+#include "engine/system/Files.h"
+
+namespace Zeb::Engine::Device {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::array OPENABLE_SCHEMES = {"https://", "http://", "market://", "itms-apps://", "mailto:"};
+
+bool s_NeverSleeps = false;
+std::function<bool(const std::string&)> s_UrlOpener;
+
+std::string_view Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+fs::path HomeFolder() {
+    if (const std::string_view home = Environment("HOME"); !home.empty()) {
+        return home;
+    }
+    const passwd* user = getpwuid(getuid());
+    return user ? user->pw_dir : fs::current_path();
+}
+
+utsname Kernel() {
+    utsname kernel{};
+    uname(&kernel);
+    return kernel;
+}
+
+}  // namespace
+
+fs::path DataFolder() {
+    const fs::path chosen = Environment("XDG_DATA_HOME");
+    fs::path folder = (chosen.empty() ? HomeFolder() / ".local/share" : fs::absolute(chosen)) / "zeb";
+    // A folder that cannot be made is reported by the first write into it.
+    std::error_code ignored;
+    fs::create_directories(folder, ignored);
+    return folder;
+}
+
+fs::path ExecutableFolder() {
+    return fs::read_symlink("/proc/self/exe").parent_path();
+}
+
+SystemLanguage Language() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const std::string_view locale = Environment(variable); !locale.empty()) {
+            return LanguageOfLocale(locale);
+        }
+    }
+    return SystemLanguage::English;
+}
+
+std::string OperatingSystem() {
+    const utsname kernel = Kernel();
+    return fmt::format("{} {}", kernel.sysname, kernel.release);
+}
+
+std::string Model() {
+    const std::string product = Files::Read("/sys/class/dmi/id/product_name").value_or("");
+    return product.empty() ? Kernel().machine : product.substr(0, product.find('\n'));
+}
+
+MemoryCounters Memory() {
+    int64_t mappedPages = 0;
+    int64_t residentPages = 0;
+    int64_t filePages = 0;
+    std::istringstream(Files::Read("/proc/self/statm").value_or("")) >> mappedPages >> residentPages >> filePages;
+    const int64_t pageSize = sysconf(_SC_PAGESIZE);
+    const struct mallinfo2 heap = mallinfo2();
+    return {.reserved = residentPages * pageSize,
+            .allocated = (residentPages - filePages) * pageSize,
+            .heapSize = static_cast<int64_t>(heap.arena + heap.hblkhd),
+            .heapUsed = static_cast<int64_t>(heap.uordblks + heap.hblkhd)};
+}
+
+void SetNeverSleep(bool neverSleep) {
+    s_NeverSleeps = neverSleep;
+    // The hint serves a window yet to open, the calls one that is open.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, neverSleep ? "0" : "1");
+    if (neverSleep) {
+        SDL_DisableScreenSaver();
+    } else {
+        SDL_EnableScreenSaver();
+    }
+}
+
+bool NeverSleeps() {
+    return s_NeverSleeps;
+}
+
+bool OpenUrl(const std::string& url) {
+    if (std::ranges::none_of(OPENABLE_SCHEMES, [&](const char* scheme) { return url.starts_with(scheme); })) {
+        EngineLog::Warning(fmt::format("Refused to open \"{}\": not a web, store or mail address", url));
+        return false;
+    }
+    const bool opened = s_UrlOpener ? s_UrlOpener(url) : SDL_OpenURL(url.c_str()) == 0;
+    if (!opened) {
+        EngineLog::Warning(fmt::format("Nothing on this machine opens {}", url));
+    }
+    return opened;
+}
+
+void SetUrlOpener(std::function<bool(const std::string&)> opener) {
+    s_UrlOpener = std::move(opener);
+}
+
+}  // namespace Zeb::Engine::Device

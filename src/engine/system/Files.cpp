@@ -1,0 +1,98 @@
+#include "engine/system/Files.h"
+
+#include <array>
+#include <cerrno>
+
+#include <fmt/format.h>
+
+#include "engine/system/EngineLog.h"
+#include "engine/system/FileDescriptor.h"
+
+namespace Zeb::Engine::Files {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr size_t READ_CHUNK = 64 * 1024;
+
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
+
+std::error_code WriteAndSync(const fs::path& path, std::string_view bytes) {
+    const FileDescriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    if (!file.isOpen()) {
+        return LastError();
+    }
+    while (!bytes.empty()) {
+        const ssize_t written = write(file.number(), bytes.data(), bytes.size());
+        if (written >= 0) {
+            bytes.remove_prefix(static_cast<size_t>(written));
+        } else if (errno != EINTR) {
+            return LastError();
+        }
+    }
+    return fsync(file.number()) == 0 ? std::error_code() : LastError();
+}
+
+std::error_code SyncFolder(const fs::path& path) {
+    const FileDescriptor folder(path, O_RDONLY | O_DIRECTORY);
+    // Some file systems cannot sync a folder at all, and say so with EINVAL.
+    const bool synced = folder.isOpen() && (fsync(folder.number()) == 0 || errno == EINVAL);
+    return synced ? std::error_code() : LastError();
+}
+
+std::error_code Replace(const fs::path& path, const fs::path& temporary, std::string_view bytes) {
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (!error) {
+        error = WriteAndSync(temporary, bytes);
+    }
+    if (!error) {
+        fs::rename(temporary, path, error);
+    }
+    // The rename is only on the disk once its folder is.
+    return error ? error : SyncFolder(folder);
+}
+
+}  // namespace
+
+std::optional<std::string> Read(const fs::path& path) {
+    const FileDescriptor file(path, O_RDONLY);
+    if (!file.isOpen()) {
+        return std::nullopt;
+    }
+    std::string bytes;
+    std::array<char, READ_CHUNK> chunk;
+    while (const ssize_t count = read(file.number(), chunk.data(), chunk.size())) {
+        if (count > 0) {
+            bytes.append(chunk.data(), static_cast<size_t>(count));
+        } else if (errno != EINTR) {
+            return std::nullopt;
+        }
+    }
+    return bytes;
+}
+
+bool WriteSafely(const fs::path& path, std::string_view bytes) {
+    const fs::path temporary = path.string() + ".tmp";
+    const std::error_code error = Replace(path, temporary, bytes);
+    if (error) {
+        unlink(temporary.c_str());
+        EngineLog::Error(fmt::format("Cannot write {}: {}", path.string(), error.message()));
+    }
+    return !error;
+}
+
+std::optional<fs::path> KeepAside(const fs::path& path) {
+    std::error_code error;
+    fs::path aside = path.string() + ".damaged";
+    for (int copy = 2; fs::exists(aside, error); ++copy) {
+        aside = fmt::format("{}.damaged{}", path.string(), copy);
+    }
+    fs::rename(path, aside, error);
+    return error ? std::nullopt : std::optional(aside);
+}
+
+}  // namespace Zeb::Engine::Files

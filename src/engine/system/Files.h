@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Whole-file reads and writes. All of them may be called from any thread.
+namespace Zeb::Engine::Files {
+
+/// The file's bytes; nothing when it is missing or cannot be read to its end.
+std::optional<std::string> Read(const std::filesystem::path& path);
+
+/// Replaces the file, making its folder if need be, so that a crash or a power cut at any moment leaves either the old
+/// bytes or the new. Everything that stores player state goes through here. A failure is logged with its reason.
+[[nodiscard]] bool WriteSafely(const std::filesystem::path& path, std::string_view bytes);
+
+/// Renames a damaged file to "<name>.damaged" (then ".damaged2" and so on), out of the way of the next write.
+/// Returns the new path, or nothing when the file could not be moved.
+std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path);
+
+}  // namespace Zeb::Engine::Files

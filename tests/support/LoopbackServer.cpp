@@ -1,0 +1,128 @@
+#include "support/LoopbackServer.h"
+
+#include <condition_variable>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include <fmt/format.h>
+#include <httplib.h>
+
+namespace Zeb::Testing {
+namespace {
+
+constexpr const char* HOST = "127.0.0.1";
+constexpr const char* CONTENT_TYPE = "application/octet-stream";
+
+struct Reply {
+    int status = 404;
+    std::string body;
+    std::string location;
+    std::optional<size_t> stallAfter;
+};
+
+}  // namespace
+
+struct LoopbackServer::State {
+    httplib::Server server;
+    std::thread thread;
+    int port = 0;
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::map<std::string, Reply> replies;
+    std::vector<std::string> requests;
+    bool isReleased = false;
+    int heldReplies = 0;
+
+    void Set(const std::string& path, Reply reply) {
+        const std::lock_guard lock(mutex);
+        isReleased = isReleased && !reply.stallAfter;
+        replies[path] = std::move(reply);
+    }
+
+    void Answer(const httplib::Request& request, httplib::Response& response) {
+        const std::lock_guard lock(mutex);
+        requests.push_back(request.path);
+        const Reply& reply = replies[request.path];
+        response.status = reply.status;
+        if (!reply.location.empty()) {
+            response.set_header("Location", reply.location);
+        }
+        if (reply.stallAfter) {
+            response.set_content_provider(
+                reply.body.size(), CONTENT_TYPE,
+                [this, reply](size_t, size_t, httplib::DataSink& sink) { return SendInTwoParts(reply, sink); });
+        } else {
+            response.set_content(reply.body, CONTENT_TYPE);
+        }
+    }
+
+    bool SendInTwoParts(const Reply& reply, httplib::DataSink& sink) {
+        std::unique_lock lock(mutex);
+        const size_t first = *reply.stallAfter;
+        ++heldReplies;
+        sink.write(reply.body.data(), first);
+        changed.wait(lock, [this] { return isReleased; });
+        const bool sent = sink.write(reply.body.data() + first, reply.body.size() - first);
+        --heldReplies;
+        changed.notify_all();
+        return sent;
+    }
+};
+
+LoopbackServer::LoopbackServer() : m_State(std::make_unique<State>()) {
+    // A proxy that the machine names could not reach this server.
+    setenv("no_proxy", HOST, 1);
+    State& state = *m_State;
+    state.server.set_keep_alive_max_count(1);
+    state.server.set_tcp_nodelay(true);
+    state.server.Get(".*", [&state](const auto& request, auto& response) { state.Answer(request, response); });
+    state.port = state.server.bind_to_any_port(HOST);
+    if (state.port < 0) {
+        throw std::runtime_error("No loopback port is free");
+    }
+    state.thread = std::thread([&state] { state.server.listen_after_bind(); });
+    // Stopping a server that is not running yet would do nothing.
+    while (!state.server.is_running()) {
+        std::this_thread::yield();
+    }
+}
+
+LoopbackServer::~LoopbackServer() {
+    Release();
+    m_State->server.stop();
+    m_State->thread.join();
+}
+
+std::string LoopbackServer::Url(const std::string& path) const {
+    return fmt::format("http://{}:{}{}", HOST, m_State->port, path);
+}
+
+void LoopbackServer::Serve(const std::string& path, std::string body, int status) {
+    m_State->Set(path, {.status = status, .body = std::move(body)});
+}
+
+void LoopbackServer::Redirect(const std::string& path, std::string location) {
+    m_State->Set(path, {.status = 302, .location = std::move(location)});
+}
+
+void LoopbackServer::Stall(const std::string& path, std::string body, size_t bytesSentAtOnce) {
+    m_State->Set(path, {.status = 200, .body = std::move(body), .stallAfter = bytesSentAtOnce});
+}
+
+void LoopbackServer::Release() {
+    std::unique_lock lock(m_State->mutex);
+    m_State->isReleased = true;
+    m_State->changed.notify_all();
+    m_State->changed.wait(lock, [this] { return m_State->heldReplies == 0; });
+}
+
+std::vector<std::string> LoopbackServer::requests() const {
+    const std::lock_guard lock(m_State->mutex);
+    return m_State->requests;
+}
+
+}  // namespace Zeb::Testing

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Zeb::Testing {
+
+/// An HTTP server on a free port of 127.0.0.1, running while this object lives. Paths begin with "/"; one that was
+/// given no reply answers 404.
+class LoopbackServer {
+public:
+    LoopbackServer();
+    ~LoopbackServer();
+
+    /// "http://127.0.0.1:<port>" and the path.
+    std::string Url(const std::string& path = "") const;
+
+    void Serve(const std::string& path, std::string body, int status = 200);
+    void Redirect(const std::string& path, std::string location);
+
+    /// Sends only the first bytes of the body, and the rest after Release. On the simulated clock the frame that first
+    /// meets the silence takes a second and a half of real time.
+    void Stall(const std::string& path, std::string body = "late", size_t bytesSentAtOnce = 0);
+    /// Ends every stall; returns once the replies that were held have been sent.
+    void Release();
+
+    /// The paths asked for so far, in order.
+    std::vector<std::string> requests() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> m_State;
+};
+
+}  // namespace Zeb::Testing
