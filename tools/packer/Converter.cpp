@@ -1,6 +1,7 @@
 #include "packer/Converter.h"
 
 #include "packer/PlainConverters.h"
+#include "packer/models/ModelConverter.h"
 #include "packer/pictures/Svg.h"
 
 namespace Zeb::Packer {
@@ -13,6 +14,7 @@ constexpr SourceFormat FORMATS[] = {
     {".glsl", ConvertShader},
     {".json", ConvertJson},
     {".material.json", ConvertMaterial},
+    {".model.json", ConvertModels},
     {".settings.json", ConvertSettings},
     {".svg", ConvertSprites},
     {".texture.svg", ConvertTexture},
