@@ -79,15 +79,17 @@ TEST(ModelTest, ASlicedSolidBecomesClosedSlicesFromHeadToTail) {
     for (size_t i = 0; i < slices.size(); ++i) {
         EXPECT_LT(glm::distance(slices[i]["position"].As<glm::vec3>(), {0, 1, 1.5f - float(i)}), 1e-4f);
         EXPECT_NEAR(slices[i]["with"]["thickness"].As<float>(), 1, 1e-4f);
-        EXPECT_NEAR(Volume(model.Mesh(fmt::format("Slice{}", i))), i == 2 ? 2 + 3 : 2, 0.01f) << "the box joins slice 2";
+        EXPECT_NEAR(Volume(model.Mesh(fmt::format("Slice{}", i))), i == 2 ? 2 + 3 : 2, 0.01f)
+            << "the box joins slice 2";
     }
     EXPECT_EQ(root["components"]["MeshRenderer"]["material"].As<std::string>(), "Shadow");
     EXPECT_NEAR(model.Template("MJuice")["parameters"]["length"].As<float>(), 2 * 2.1f + 1, 1e-4f);
 }
 
 TEST(ModelTest, APaletteColoursOnlyWhatIsStillUnpainted) {
-    const Converted model(R"({"use": "Pair", "palette": ["#FF0000", "#00FF00"], "repeat": {"count": 2, "at": [9, 0, 0]}})",
-                          R"("define": {"Pair": [{"tile": [1, 1]}, {"tile": [1, 1], "at": [0, 1, 0], "color": "#0000FF"}]},)");
+    const Converted model(
+        R"({"use": "Pair", "palette": ["#FF0000", "#00FF00"], "repeat": {"count": 2, "at": [9, 0, 0]}})",
+        R"("define": {"Pair": [{"tile": [1, 1]}, {"tile": [1, 1], "at": [0, 1, 0], "color": "#0000FF"}]},)");
     const MeshData mesh = model.Mesh();
     ASSERT_EQ(mesh.vertices.size(), 16u);
     for (const MeshVertex& vertex : mesh.vertices) {
@@ -116,5 +118,5 @@ TEST(ModelTest, AFaultNamesItsPlace) {
     }
 }
 
-} // namespace
-} // namespace Zeb::Packer
+}  // namespace
+}  // namespace Zeb::Packer

@@ -95,6 +95,7 @@ private:
             return;
         }
         renderer["material"] = (m_Model.Has("material") ? m_Model : m_File)["material"].As<std::string>();
+        renderer["sortingOrder"] = m_File.Get("sortingOrder", 0);
         if (m_Model.Has("texture")) {
             renderer["texture"] = m_Model["texture"].As<std::string>();
         }
@@ -113,14 +114,15 @@ private:
     int m_Slices = 0;
 };
 
-} // namespace
+}  // namespace
 
 void ConvertModels(const Source& source, Output& output) {
     const Recipe file(source);
-    file.AllowOnly({"models", "define", "material", "object", "slice", "companions", "chunkLength", "gap"});
+    file.AllowOnly(
+        {"models", "define", "material", "object", "slice", "companions", "chunkLength", "gap", "sortingOrder"});
     for (const auto& [name, model] : file["models"].Members()) {
         ModelWriter(file, model, source.Sibling(name), output).Write();
     }
 }
 
-} // namespace Zeb::Packer
+}  // namespace Zeb::Packer

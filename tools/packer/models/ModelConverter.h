@@ -7,4 +7,4 @@ namespace Zeb::Packer {
 /// Turns each model of a recipe into its meshes and a template that shows them. See "Models" in docs/assets.md.
 void ConvertModels(const Source& source, Output& output);
 
-} // namespace Zeb::Packer
+}  // namespace Zeb::Packer

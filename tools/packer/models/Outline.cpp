@@ -45,7 +45,7 @@ bool IsEar(const Outline& outline, const std::vector<size_t>& remaining, const s
     return Cross(b - a, c - b) >= -TINY && std::ranges::none_of(remaining, isInside);
 }
 
-} // namespace
+}  // namespace
 
 Outline ParseOutline(std::string_view path, int steps) {
     std::string text(path);
@@ -142,4 +142,4 @@ std::vector<std::array<size_t, 3>> Triangulate(const Outline& outline) {
     return triangles;
 }
 
-} // namespace Zeb::Packer
+}  // namespace Zeb::Packer

@@ -28,4 +28,4 @@ Outline Inset(const Outline& outline, float distance);
 /// Fills an anticlockwise outline, hollows included; each triangle is three indices into it.
 std::vector<std::array<size_t, 3>> Triangulate(const Outline& outline);
 
-} // namespace Zeb::Packer
+}  // namespace Zeb::Packer

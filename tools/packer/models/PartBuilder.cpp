@@ -99,7 +99,7 @@ std::vector<Mat4> Copies(const Recipe& part) {
     return copies;
 }
 
-} // namespace
+}  // namespace
 
 Surface PartBuilder::BuildAll(const Recipe& parts) {
     Surface surface;
@@ -110,10 +110,10 @@ Surface PartBuilder::BuildAll(const Recipe& parts) {
 }
 
 Surface PartBuilder::Build(const Recipe& part) {
-    part.AllowOnly({"box",    "tile",  "sphere", "blob",  "lathe",   "sheet",  "tube",    "extrude", "sliced",
-                    "parts",  "use",   "sides",  "steps", "round",   "depth",  "bevel",   "radius",  "section",
-                    "slices", "bend",  "dimple", "rough", "crease",  "color",  "palette", "along",   "material",
-                    "at",     "turn",  "scale",  "repeat", "scatter", "mirror"});
+    part.AllowOnly({"box",    "tile", "sphere", "blob",   "lathe",   "sheet", "tube",    "extrude", "sliced",
+                    "parts",  "use",  "sides",  "steps",  "round",   "depth", "bevel",   "radius",  "section",
+                    "slices", "bend", "dimple", "rough",  "crease",  "color", "palette", "along",   "material",
+                    "at",     "turn", "scale",  "repeat", "scatter", "mirror"});
     Surface original = BuildOriginal(part);
     if (part.Has("color")) {
         PaintWith(original, part["color"], part);
@@ -165,4 +165,4 @@ Surface PartBuilder::BuildDefined(const Recipe& name) {
     return surface;
 }
 
-} // namespace Zeb::Packer
+}  // namespace Zeb::Packer

@@ -26,4 +26,4 @@ private:
     std::vector<std::string> m_InUse;
 };
 
-} // namespace Zeb::Packer
+}  // namespace Zeb::Packer

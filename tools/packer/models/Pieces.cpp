@@ -36,7 +36,7 @@ VertexKey KeyOf(const Engine::MeshVertex& vertex) {
             fine(uv.x),       fine(uv.y),       color.r,          color.g,          color.b,          color.a};
 }
 
-} // namespace
+}  // namespace
 
 std::vector<Piece> DealIntoPieces(const Surface& model, float chunkLength) {
     const std::map<int, float> middles = SliceMiddles(model);
@@ -81,4 +81,4 @@ Engine::MeshData MakeMesh(const Surface& surface, Vec3 origin) {
     return mesh;
 }
 
-} // namespace Zeb::Packer
+}  // namespace Zeb::Packer

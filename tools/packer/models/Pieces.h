@@ -27,4 +27,4 @@ Extent MeasureSlice(const Surface& slice);
 /// Joins the corners that are alike. Positions are counted from `origin`.
 Engine::MeshData MakeMesh(const Surface& surface, Vec3 origin);
 
-} // namespace Zeb::Packer
+}  // namespace Zeb::Packer

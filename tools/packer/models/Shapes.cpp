@@ -101,7 +101,7 @@ constexpr ShapeKind SHAPES[] = {
     {"sheet", ReadSheet}, {"tube", ReadTube}, {"extrude", ReadExtrusion}, {"sliced", ReadSliced},
 };
 
-} // namespace
+}  // namespace
 
 std::optional<Surface> ReadShape(const Recipe& part) {
     for (const auto& [key, read] : SHAPES) {
@@ -140,4 +140,4 @@ std::vector<Recipe> OneOrMore(const Recipe& value) {
     return items;
 }
 
-} // namespace Zeb::Packer
+}  // namespace Zeb::Packer

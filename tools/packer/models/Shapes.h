@@ -18,4 +18,4 @@ int ReadCount(const Recipe& part, std::string_view key, int fallback, int least)
 /// The elements of an array that may not be empty, or the one value that stands in its place.
 std::vector<Recipe> OneOrMore(const Recipe& value);
 
-} // namespace Zeb::Packer
+}  // namespace Zeb::Packer

@@ -99,7 +99,7 @@ void AddToSlice(Surface& surface, const Surface& faces, int slice) {
     }
 }
 
-} // namespace
+}  // namespace
 
 Surface SlicedSolid::Build(float creaseDegrees) const {
     const std::vector<Station> stations = Stations(profile);
@@ -132,4 +132,4 @@ Surface SlicedSolid::Build(float creaseDegrees) const {
     return skin;
 }
 
-} // namespace Zeb::Packer
+}  // namespace Zeb::Packer

@@ -27,4 +27,4 @@ struct SlicedSolid {
     Surface Build(float creaseDegrees) const;
 };
 
-} // namespace Zeb::Packer
+}  // namespace Zeb::Packer

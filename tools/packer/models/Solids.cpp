@@ -44,7 +44,7 @@ Outline RoundedRectangle(Vec2 innerHalfSize, float radius, int steps) {
     return outline;
 }
 
-} // namespace
+}  // namespace
 
 Surface Loft(const std::vector<Ring>& rings) {
     Surface surface;
@@ -140,4 +140,4 @@ Surface Tube(const Outline& spine, const std::vector<float>& radii, int sides) {
     return Loft(rings);
 }
 
-} // namespace Zeb::Packer
+}  // namespace Zeb::Packer

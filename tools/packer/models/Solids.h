@@ -35,4 +35,4 @@ Surface Extrude(const Outline& outline, float depth, float bevel, float rimDepth
 /// A closed tube along a line of the xy plane, its radius running through `radii`.
 Surface Tube(const Outline& spine, const std::vector<float>& radii, int sides);
 
-} // namespace Zeb::Packer
+}  // namespace Zeb::Packer

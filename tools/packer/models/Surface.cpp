@@ -18,7 +18,7 @@ std::array<long, 3> KeyOf(Vec3 position) {
     return {std::lround(position.x), std::lround(position.y), std::lround(position.z)};
 }
 
-} // namespace
+}  // namespace
 
 Vec3 Face::AreaNormal() const {
     return glm::cross(corners[1].position - corners[0].position, corners[2].position - corners[0].position);
@@ -114,4 +114,4 @@ void Paint(Surface& surface, const std::vector<Vec4>& colors, int axis) {
     }
 }
 
-} // namespace Zeb::Packer
+}  // namespace Zeb::Packer

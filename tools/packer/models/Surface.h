@@ -81,4 +81,4 @@ void Roughen(Surface& surface, float amount);
 /// Colours the unpainted faces with evenly spaced colours, from the low end of `axis` to the high one.
 void Paint(Surface& surface, const std::vector<Vec4>& colors, int axis);
 
-} // namespace Zeb::Packer
+}  // namespace Zeb::Packer
