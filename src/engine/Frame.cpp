@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/system/Clock.h"
 #include "engine/system/Preferences.h"
@@ -28,6 +29,7 @@ void RunFixedSteps() {
 
 void Frame::Run() {
     Clock::Tick();
+    Input::BeginFrame();
     WebRequest::PollAll();
     RunFixedSteps();
     Scene::StartNewComponents();

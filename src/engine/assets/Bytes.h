@@ -36,19 +36,19 @@ public:
 };
 
 template <class T>
-concept PlainValue = std::is_trivially_copyable_v<T>;
+concept ByteCopyable = std::is_trivially_copyable_v<T>;
 
 /// Builds a little-endian byte string. Texts and arrays carry a 32-bit count in front.
 class ByteWriter {
 public:
     void WriteRaw(ByteSpan bytes);
 
-    template <PlainValue T>
+    template <ByteCopyable T>
     void Write(const T& value) {
         WriteRaw({reinterpret_cast<const std::uint8_t*>(&value), sizeof value});
     }
 
-    template <PlainValue T>
+    template <ByteCopyable T>
     void WriteArray(const std::vector<T>& values) {
         WriteCount(values.size());
         WriteRaw({reinterpret_cast<const std::uint8_t*>(values.data()), values.size() * sizeof(T)});
@@ -70,7 +70,7 @@ public:
 
     ByteSpan ReadRaw(std::size_t size);
 
-    template <PlainValue T>
+    template <ByteCopyable T>
     T Read() {
         static_assert(!std::is_same_v<T, bool>, "Not every byte is a valid bool");
         T value;
@@ -78,7 +78,7 @@ public:
         return value;
     }
 
-    template <PlainValue T>
+    template <ByteCopyable T>
     std::vector<T> ReadArray() {
         std::vector<T> values(ReadCount(sizeof(T)));
         if (!values.empty()) {

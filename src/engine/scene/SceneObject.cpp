@@ -71,7 +71,6 @@ void SceneObject::SetParent(SceneObject* parent, Keep keep) {
     const Vec3 scale = placement.worldScale();
     parent ? parent->Adopt(Detach()) : Scene::Adopt(Detach());
     placement.Invalidate();
-    placement.OnParentChanged();
     if (keep == Keep::World) {
         const Vec3 parentScale = parent ? parent->transform().worldScale() : Vec3(1);
         if (glm::all(glm::notEqual(parentScale, Vec3(0)))) placement.SetLocalScale(scale / parentScale);

@@ -104,6 +104,7 @@ private:
                 throw JsonError(fmt::format("unknown member \"{}\"", member));
             }
         }
+        object.transform().ExpandShorthand(placement);
         m_Unread.emplace_back(&object.transform(), std::move(placement));
         if (const Json* tag = node.Find("tag")) object.m_Tag = tag->AsString();
         if (const Json* active = node.Find("active")) object.m_ActiveSelf = active->AsBool();

@@ -61,9 +61,10 @@ protected:
 
 private:
     friend class SceneObject;
+    friend class TemplateBuilder;
 
-    /// Called after the object has changed its parent, before its place in the world is restored.
-    virtual void OnParentChanged() {}
+    /// Rewrites what a template says of the placement, if that is terser, into the described fields.
+    virtual void ExpandShorthand(Json& /*fields*/) const {}
     void Recompute() const;
 
     Vec3 m_LocalPosition{0};
