@@ -31,3 +31,5 @@ find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
+# Lets a call stack in the log name the program's own functions.
+add_link_options(-rdynamic)
