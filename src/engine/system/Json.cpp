@@ -85,18 +85,20 @@ void WriteString(std::string_view text, std::string& out) {
     out += '"';
 }
 
-void WriteFraction(double value, std::string& out) {
-    const std::string digits = std::isfinite(value) ? fmt::format("{}", value) : "0";
+void WriteFraction(double value, Json::Fractions fractions, std::string& out) {
+    if (!std::isfinite(value)) value = 0;
+    const std::string digits =
+        fractions == Json::Fractions::Exact ? fmt::format("{}", value) : fmt::format("{:.15G}", value);
     out += digits;
-    if (digits.find_first_of(".e") == std::string::npos) out += ".0";
+    if (digits.find_first_of(".eE") == std::string::npos) out += ".0";
 }
 
-void Write(const Json& value, std::string& out) {
+void Write(const Json& value, Json::Fractions fractions, std::string& out) {
     if (value.isArray()) {
         out += '[';
         for (const Json& element : value.AsArray()) {
             if (&element != value.AsArray().data()) out += ',';
-            Write(element, out);
+            Write(element, fractions, out);
         }
         out += ']';
     } else if (value.isObject()) {
@@ -105,7 +107,7 @@ void Write(const Json& value, std::string& out) {
             if (&member != value.AsObject().data()) out += ',';
             WriteString(member.first, out);
             out += ':';
-            Write(member.second, out);
+            Write(member.second, fractions, out);
         }
         out += '}';
     } else if (value.isString()) {
@@ -113,7 +115,7 @@ void Write(const Json& value, std::string& out) {
     } else if (value.isInt()) {
         out += std::to_string(value.AsInt());
     } else if (value.isNumber()) {
-        WriteFraction(value.AsDouble(), out);
+        WriteFraction(value.AsDouble(), fractions, out);
     } else {
         out += value.isNull() ? "null" : value.AsBool() ? "true" : "false";
     }
@@ -160,9 +162,9 @@ Json Json::Parse(std::string_view text) {
     return std::move(builder.result);
 }
 
-std::string Json::ToString() const {
+std::string Json::ToString(Fractions fractions) const {
     std::string text;
-    Write(*this, text);
+    Write(*this, fractions, text);
     return text;
 }
 

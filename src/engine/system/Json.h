@@ -26,6 +26,9 @@ public:
     using Member = std::pair<std::string, Json>;
     using Object = std::vector<Member>;
 
+    /// How numbers with a fraction are written: so that they read back exactly, or as save files hold them ("1E+20").
+    enum class Fractions { Exact, FifteenDigits };
+
     Json() noexcept;
     Json(std::nullptr_t) noexcept;
     Json(bool value) noexcept;
@@ -49,7 +52,7 @@ public:
     /// Comments are allowed. An error names the line and column.
     static Json Parse(std::string_view text);
     /// Compact text in plain ASCII: anything else is written as \uXXXX.
-    std::string ToString() const;
+    std::string ToString(Fractions fractions = Fractions::Exact) const;
 
     bool isNull() const { return std::holds_alternative<std::monostate>(m_Value); }
     bool isBool() const { return std::holds_alternative<bool>(m_Value); }
