@@ -1,7 +1,11 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/assets/Assets.h"
+
 namespace Zeb::Engine {
 
-void RegisterEngineTypes() {}
+void RegisterEngineTypes() {
+    Assets::RegisterBasicDecoders();
+}
 
 }  // namespace Zeb::Engine

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/assets/LoadRequest.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/system/Clock.h"
@@ -30,6 +31,7 @@ void RunFixedSteps() {
 void Frame::Run() {
     Clock::Tick();
     Input::BeginFrame();
+    LoadRequest::ServeNext();
     WebRequest::PollAll();
     RunFixedSteps();
     Scene::StartNewComponents();

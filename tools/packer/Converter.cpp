@@ -8,14 +8,21 @@ namespace Zeb::Packer {
 
 namespace {
 
+// clang-format off
 constexpr SourceFormat FORMATS[] = {
     // The longest suffix that fits wins, so the order does not matter.
-    {".font.json", ConvertFont},    {".glsl", ConvertShader},
-    {".json", ConvertJson},         {".material.json", ConvertMaterial},
-    {".model.json", ConvertModels}, {".settings.json", ConvertSettings},
-    {".svg", ConvertSprites},       {".texture.svg", ConvertTexture},
+    {".font.json", ConvertFont},
+    {".glsl", ConvertShader},
+    {".json", ConvertJson},
+    {".material.json", ConvertMaterial},
+    {".model.json", ConvertModels},
+    {".scene.json", ConvertScene},
+    {".settings.json", ConvertSettings},
+    {".svg", ConvertSprites},
+    {".texture.svg", ConvertTexture},
     {".txt", ConvertText},
 };
+// clang-format on
 
 }  // namespace
 

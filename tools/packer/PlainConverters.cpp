@@ -39,6 +39,10 @@ void ConvertMaterial(const Source& source, Output& output) {
     output.Add(source.name, AssetKind::MATERIAL, CompactObject(Recipe(source)));
 }
 
+void ConvertScene(const Source& source, Output& output) {
+    output.Add(source.name, AssetKind::SCENE, CompactObject(Recipe(source)));
+}
+
 void ConvertSettings(const Source& source, Output& output) {
     output.Add(source.name, AssetKind::SETTINGS, CompactObject(Recipe(source)));
 }

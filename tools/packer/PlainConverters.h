@@ -9,6 +9,7 @@ namespace Zeb::Packer {
 void ConvertText(const Source& source, Output& output);
 void ConvertShader(const Source& source, Output& output);
 void ConvertMaterial(const Source& source, Output& output);
+void ConvertScene(const Source& source, Output& output);
 void ConvertSettings(const Source& source, Output& output);
 /// Settings when the file lies in a Config folder, a template otherwise.
 void ConvertJson(const Source& source, Output& output);

@@ -8,6 +8,7 @@ namespace Zeb::Engine::AssetKind {
 constexpr std::string_view FONT = "font";          ///< A TrueType file.
 constexpr std::string_view MATERIAL = "material";  ///< JSON.
 constexpr std::string_view MESH = "mesh";          ///< MeshData.
+constexpr std::string_view SCENE = "scene";        ///< A template that is opened as a whole scene.
 constexpr std::string_view SETTINGS = "settings";  ///< JSON: the class in "type", and its fields.
 constexpr std::string_view SHADER = "shader";      ///< GLSL text.
 constexpr std::string_view SOUND = "sound";        ///< SoundData.

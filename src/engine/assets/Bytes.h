@@ -35,6 +35,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// Raises BadDataError unless the condition holds.
+inline void RequireData(bool condition, const char* fault) {
+    if (!condition) {
+        throw BadDataError(fault);
+    }
+}
+
 template <class T>
 concept ByteCopyable = std::is_trivially_copyable_v<T>;
 

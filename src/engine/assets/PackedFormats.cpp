@@ -10,12 +10,6 @@ constexpr std::string_view BUNDLE_SIGNATURE = "ZebBundle1";
 constexpr std::size_t COUNT_SIZE = sizeof(std::uint32_t);
 constexpr int MAX_SAMPLE_RATE = 192000;
 
-void Require(bool condition, const char* fault) {
-    if (!condition) {
-        throw BadDataError(fault);
-    }
-}
-
 }  // namespace
 
 Bytes MeshData::Encode() const {
@@ -28,9 +22,9 @@ Bytes MeshData::Encode() const {
 MeshData MeshData::Decode(ByteSpan bytes) {
     ByteReader reader(bytes);
     MeshData mesh{reader.ReadArray<MeshVertex>(), reader.ReadArray<std::uint32_t>()};
-    Require(mesh.indices.size() % 3 == 0, "the mesh has an incomplete triangle");
-    Require(std::ranges::all_of(mesh.indices, [&](std::uint32_t index) { return index < mesh.vertices.size(); }),
-            "the mesh refers to a vertex that it lacks");
+    RequireData(mesh.indices.size() % 3 == 0, "the mesh has an incomplete triangle");
+    RequireData(std::ranges::all_of(mesh.indices, [&](std::uint32_t index) { return index < mesh.vertices.size(); }),
+                "the mesh refers to a vertex that it lacks");
     return mesh;
 }
 
@@ -52,10 +46,10 @@ ImageData ImageData::Decode(ByteSpan bytes) {
     image.repeat = reader.Read<std::uint8_t>() != 0;
     image.maxMipLevel = reader.Read<std::uint8_t>();
     image.pixels = reader.ReadArray<std::uint8_t>();
-    Require(std::min(image.width, image.height) > 0 && std::max(image.width, image.height) <= MAX_SIDE,
-            "the picture's size is out of range");
-    Require(image.pixels.size() == static_cast<std::size_t>(image.width) * image.height * CHANNELS,
-            "the picture's pixels do not match its size");
+    RequireData(std::min(image.width, image.height) > 0 && std::max(image.width, image.height) <= MAX_SIDE,
+                "the picture's size is out of range");
+    RequireData(image.pixels.size() == static_cast<std::size_t>(image.width) * image.height * CHANNELS,
+                "the picture's pixels do not match its size");
     return image;
 }
 
@@ -73,7 +67,7 @@ SpriteData SpriteData::Decode(ByteSpan bytes) {
     ByteReader reader(bytes);
     SpriteData sprite{reader.ReadText(), reader.Read<glm::vec4>(), reader.Read<glm::vec4>(), reader.Read<glm::vec2>(),
                       reader.Read<float>()};
-    Require(sprite.rect.z > 0 && sprite.rect.w > 0 && sprite.pixelsPerUnit > 0, "the sprite has no size");
+    RequireData(sprite.rect.z > 0 && sprite.rect.w > 0 && sprite.pixelsPerUnit > 0, "the sprite has no size");
     return sprite;
 }
 
@@ -88,9 +82,9 @@ Bytes SoundData::Encode() const {
 SoundData SoundData::Decode(ByteSpan bytes) {
     ByteReader reader(bytes);
     SoundData sound{reader.Read<std::int32_t>(), reader.Read<std::int32_t>(), reader.ReadArray<std::int16_t>()};
-    Require(sound.sampleRate > 0 && sound.sampleRate <= MAX_SAMPLE_RATE, "the sound's sample rate is out of range");
-    Require(sound.channels == 1 || sound.channels == 2, "the sound is neither mono nor stereo");
-    Require(sound.samples.size() % sound.channels == 0, "the sound's channels differ in length");
+    RequireData(sound.sampleRate > 0 && sound.sampleRate <= MAX_SAMPLE_RATE, "the sound's sample rate is out of range");
+    RequireData(sound.channels == 1 || sound.channels == 2, "the sound is neither mono nor stereo");
+    RequireData(sound.samples.size() % sound.channels == 0, "the sound's channels differ in length");
     return sound;
 }
 
@@ -113,7 +107,7 @@ Bytes BundleData::Encode() const {
 
 BundleData BundleData::Decode(ByteSpan bytes) {
     ByteReader reader(bytes);
-    Require(AsText(reader.ReadRaw(BUNDLE_SIGNATURE.size())) == BUNDLE_SIGNATURE, "this is not a bundle");
+    RequireData(AsText(reader.ReadRaw(BUNDLE_SIGNATURE.size())) == BUNDLE_SIGNATURE, "this is not a bundle");
     BundleData bundle;
     bundle.name = reader.ReadText();
     for (std::size_t left = reader.ReadCount(COUNT_SIZE); left > 0; --left) {

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/LoadRequest.h"
+
+namespace Zeb::Engine {
+
+/// Assets that are shipped, or downloaded, as one file and found by their bare name in any case of letters. They may
+/// refer to each other, to those of the bundles this one depends on, which must be open, and to built-in assets.
+/// An asset taken from a bundle outlives it for as long as it is held.
+class Bundle final : public Asset, public AssetStore, public std::enable_shared_from_this<Bundle> {
+public:
+    /// Opens a file, or an inner path of the game's package. Null when it is missing or, with a warning, damaged.
+    static AssetRef<Bundle> LoadFromFile(const std::string& path);
+    /// The request's asset is the bundle.
+    static std::shared_ptr<LoadRequest> LoadFromFileAsync(std::string path);
+
+    explicit Bundle(BundleData data);
+    Bundle(const Bundle&) = delete;
+    Bundle& operator=(const Bundle&) = delete;
+    ~Bundle() override;
+
+    /// The bundle stays open until the request is done.
+    std::shared_ptr<LoadRequest> LoadAssetAsync(std::string name);
+
+    bool Contains(std::string_view name) const override;
+    std::vector<std::string> assetNames() const;
+
+private:
+    AssetEntry ReadEntry(std::string_view name) const override;
+    AssetStore* FindHolder(std::string_view name) override;
+
+    std::vector<std::string> m_Dependencies;
+    /// By folded name.
+    std::map<std::string, AssetEntry> m_Entries;
+};
+
+}  // namespace Zeb::Engine

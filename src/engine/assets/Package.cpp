@@ -1,0 +1,82 @@
+#include "engine/assets/Package.h"
+
+#include <utility>
+
+#include <zip.h>
+
+#include "engine/system/Device.h"
+
+namespace Zeb::Engine {
+
+namespace {
+
+constexpr std::string_view FILE_NAME = "zeb.apk";
+/// An archive from a server can claim any size for an entry.
+constexpr zip_uint64_t MAX_ENTRY_SIZE = 256 << 20;
+
+}  // namespace
+
+std::unique_ptr<Package> Package::Open(const std::filesystem::path& path) {
+    zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY, nullptr);
+    return archive ? std::make_unique<Package>(path, archive) : nullptr;
+}
+
+const Package* Package::Main() {
+    // Never closed: a worker may still be reading a table while the process ends.
+    static const Package* const package = Open(MainPath()).release();
+    return package;
+}
+
+std::filesystem::path Package::MainPath() {
+    return Device::ExecutableFolder() / FILE_NAME;
+}
+
+std::optional<std::string> Package::EntryOf(std::string_view path) {
+    const std::size_t entry = path.find("!/assets/", path.find(".apk/"));
+    if (entry == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return std::string(path.substr(path.find(ASSETS, entry)));
+}
+
+Package::Package(std::filesystem::path path, zip* archive) : m_Path(std::move(path)), m_Archive(archive, zip_discard) {
+    for (zip_int64_t index = 0; index < zip_get_num_entries(archive, 0); ++index) {
+        const char* name = zip_get_name(archive, index, 0);
+        if (name && !std::string_view(name).ends_with('/')) {
+            m_EntryNames.emplace_back(name);
+        }
+    }
+}
+
+bool Package::Contains(const std::string& entry) const {
+    return Has(entry, 0);
+}
+
+bool Package::ContainsIgnoringCase(const std::string& entry) const {
+    return Has(entry, ZIP_FL_NOCASE);
+}
+
+bool Package::Has(const std::string& entry, unsigned flags) const {
+    const std::scoped_lock lock(m_Lock);
+    return zip_name_locate(m_Archive.get(), entry.c_str(), flags) >= 0;
+}
+
+std::optional<Bytes> Package::Read(const std::string& entry) const {
+    const std::scoped_lock lock(m_Lock);
+    zip_stat_t status;
+    if (zip_stat(m_Archive.get(), entry.c_str(), 0, &status) != 0 || status.size > MAX_ENTRY_SIZE) {
+        return std::nullopt;
+    }
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(m_Archive.get(), status.index, 0),
+                                                                  zip_fclose);
+    Bytes bytes(status.size);
+    // The checksum is compared only by the read that meets the end.
+    char beyond = 0;
+    if (!file || std::cmp_not_equal(zip_fread(file.get(), bytes.data(), bytes.size()), bytes.size()) ||
+        zip_fread(file.get(), &beyond, 1) != 0) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+}  // namespace Zeb::Engine

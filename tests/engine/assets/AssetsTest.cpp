@@ -1,0 +1,140 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/Bundle.h"
+#include "engine/assets/Package.h"
+#include "engine/assets/SettingsAsset.h"
+#include "engine/scene/Template.h"
+#include "engine/system/Files.h"
+#include "support/Testing.h"
+
+namespace Zeb::Testing {
+
+/// Settings that refer to other assets.
+struct Notice : SettingsAsset {
+    static void Describe(Fields<Notice>& fields) {
+        fields.Add("texts", &Notice::texts);
+        fields.Add("next", &Notice::next);
+    }
+
+    std::vector<AssetRef<TextAsset>> texts;
+    AssetRef<Notice> next;
+};
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+AssetEntry Entry(std::string name, std::string_view kind, std::string_view text) {
+    return {std::move(name), std::string(kind), ToBytes(text)};
+}
+
+AssetRef<Bundle> Open(BundleData data) {
+    SettingsAsset::Register<Notice>();
+    return std::make_shared<Bundle>(std::move(data));
+}
+
+TEST(Assets, ABuiltInAssetIsSharedWhileItIsHeld) {
+    AssetRef<TextAsset> licence = Assets::Load<TextAsset>("Fonts/MainLicence");
+    ASSERT_TRUE(licence);
+    EXPECT_THAT(licence->text(), HasSubstr("Font License"));
+    EXPECT_EQ(Assets::Load("Fonts/MainLicence"), licence);
+    EXPECT_FALSE(Assets::Load<Template>("Fonts/MainLicence"));
+    EXPECT_FALSE(Assets::Load("Fonts/None"));
+
+    const std::weak_ptr<Asset> watch = licence;
+    licence.reset();
+    EXPECT_TRUE(watch.expired());
+}
+
+TEST(Assets, RequestsAreServedInLaterFramesAndKeepTheirBundleOpen) {
+    LoadRequest::Start([]() -> AssetRef<Asset> { throw std::logic_error("nobody wants this any more"); });
+    const auto bundled = Open({"b", {}, {Entry("Note", AssetKind::TEXT, "hello")}})->LoadAssetAsync("note");
+    const auto missing = Assets::LoadAsync("Fonts/None");
+    EXPECT_FALSE(bundled->isDone());
+
+    RunFrames(2);
+    ASSERT_TRUE(bundled->asset());
+    EXPECT_EQ(bundled->asset()->name(), "Note");
+    EXPECT_TRUE(missing->isDone());
+    EXPECT_FALSE(missing->asset());
+}
+
+TEST(Bundle, ItsAssetsReachItsDependenciesAndBuiltInAssets) {
+    const auto shared = Open({"shared",
+                              {},
+                              {Entry("Far", AssetKind::TEXT, "far"),
+                               Entry("Frame", AssetKind::TEMPLATE, R"({"children": [{"name": "Title"}]})")}});
+    const auto bundle =
+        Open({"main",
+              {"shared"},
+              {Entry("Near", AssetKind::TEXT, "near"), Entry("Dialog", AssetKind::TEMPLATE, R"({"include": "Frame"})"),
+               Entry("Notice", AssetKind::SETTINGS, R"({"texts": ["Near", "Far", "Fonts/MainLicence"]})")}});
+
+    const auto notice = std::dynamic_pointer_cast<Notice>(bundle->LoadAsset("notice"));
+    ASSERT_TRUE(notice);
+    EXPECT_THAT(notice->texts,
+                ElementsAre(bundle->LoadAsset("Near"), shared->LoadAsset("Far"), Assets::Load("Fonts/MainLicence")));
+    const auto dialog = std::dynamic_pointer_cast<Template>(bundle->LoadAsset("Dialog"));
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->root().Find("Title"));
+    EXPECT_FALSE(bundle->LoadAsset("Far"));
+}
+
+TEST(Bundle, ABadAssetIsLoggedWithItsPlaceEachTime) {
+    const auto stranger = Open({"stranger", {}, {Entry("Far", AssetKind::TEXT, "")}});
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"texts": ["Far"]})", "there is no asset \"Far\""},
+        {R"({"next": "Fonts/MainLicence"})", "next: there is no asset"},
+        {R"({"next": "Notice"})", "\"Notice\" refers to itself"},
+        {R"({"next": "Odd"})", "next: \"Odd\": nothing decodes"},
+        {R"({"type": "Poster"})", "unknown settings class \"Poster\""},
+    };
+    for (const auto& [json, fault] : cases) {
+        const LogCapture log;
+        const auto bundle = Open({"main", {}, {Entry("Notice", AssetKind::SETTINGS, json), Entry("Odd", "odd", "")}});
+        EXPECT_FALSE(bundle->LoadAsset("Notice"));
+        EXPECT_FALSE(bundle->LoadAsset("Notice"));
+        EXPECT_THAT(log.errors(), ElementsAre(HasSubstr(fault), HasSubstr(fault)));
+    }
+}
+
+TEST(Bundle, ATruncatedFileIsRefused) {
+    const TemporaryFolder folder;
+    const std::string path = folder.path() / "bundle";
+    const Bytes whole = BundleData{"b", {"d"}, {Entry("N", AssetKind::TEXT, "hi")}}.Encode();
+    ASSERT_TRUE(Files::WriteSafely(path, AsText(whole)));
+    EXPECT_THAT(Bundle::LoadFromFile(path)->assetNames(), ElementsAre("N"));
+    for (std::size_t size = whole.size(); size-- > 0;) {
+        std::filesystem::resize_file(path, size);
+        EXPECT_FALSE(Bundle::LoadFromFile(path)) << size;
+    }
+}
+
+TEST(PackedFormats, DataThatWouldLeadOutOfBoundsIsRefused) {
+    EXPECT_EQ(MeshData::Decode(MeshData{{{}, {}, {}}, {0, 1, 2}}.Encode()).vertices.size(), 3);
+    EXPECT_THROW(MeshData::Decode(MeshData{{{}, {}, {}}, {0, 1, 3}}.Encode()), BadDataError);
+    EXPECT_THROW(ImageData::Decode(ImageData{2, 2, Bytes(15)}.Encode()), BadDataError);
+    EXPECT_THROW(ImageData::Decode(ImageData{-2, -2, Bytes(16)}.Encode()), BadDataError);
+    EXPECT_THROW(SoundData::Decode(SoundData{8000, 0, {1}}.Encode()), BadDataError);
+    EXPECT_THROW(SoundData::Decode(SoundData{8000, 2, {1}}.Encode()), BadDataError);
+}
+
+TEST(Package, DamageIsNoticed) {
+    const TemporaryFolder folder;
+    const std::filesystem::path path = folder.path() / "damaged.apk";
+    const std::string entry = "assets/Resources/Fonts/MainLicence.text";
+    std::string archive = Files::Read(Package::MainPath()).value();
+    archive.at(archive.find(AsText(Package::Main()->Read(entry).value()))) ^= 1;
+    ASSERT_TRUE(Files::WriteSafely(path, archive));
+    EXPECT_TRUE(Package::Open(path)->Contains(entry));
+    EXPECT_FALSE(Package::Open(path)->Read(entry));
+
+    std::filesystem::resize_file(path, archive.size() / 2);
+    EXPECT_FALSE(Package::Open(path));
+}
+
+}  // namespace
+}  // namespace Zeb::Testing
