@@ -1,7 +1,11 @@
 #include "resources/ResourceTypes.h"
 
+#include "resources/ProjectPathConfig.h"
+
 namespace Zeb {
 
-void RegisterResourceTypes() {}
+void RegisterResourceTypes() {
+    SettingsAsset::Register<ProjectPathConfig>();
+}
 
 }  // namespace Zeb

@@ -1,0 +1,112 @@
+#include "resources/files/FileMgr.h"
+
+#include <sstream>
+
+#include <fmt/format.h>
+
+#include "core/log/Log.h"
+#include "engine/system/Files.h"
+#include "resources/files/FilePath.h"
+
+namespace Zeb {
+
+namespace {
+
+std::string EntryName(std::string_view name) {
+    return std::string(Package::ASSETS).append(name);
+}
+
+}  // namespace
+
+FileMgr::FileMgr(const Package* package) : m_SearchDirList{FilePath::persistentDataPath4Res()}, m_ZipFile(package) {
+    InitStreamingAssetPath();
+}
+
+void FileMgr::InitStreamingAssetPath() {
+    m_StreamingAssetsPath = FilePath::streamingAssetsPath();
+}
+
+void FileMgr::AddSearchPath(std::string folder) {
+    m_SearchDirList.push_back(std::move(folder));
+}
+
+std::string FileMgr::FindFilePathInExteral(std::string_view name) const {
+    for (const std::string& folder : m_SearchDirList) {
+        if (std::string path = fmt::format("{}/{}", folder, name); FilePath::IsFile(path)) {
+            return path;
+        }
+    }
+    return {};
+}
+
+std::optional<std::string> FileMgr::FindFilePath(std::string_view name) const {
+    if (std::string path = FindFilePathInExteral(name); !path.empty()) {
+        return path;
+    }
+    if (FindResInAppInternal(name)) {
+        return m_StreamingAssetsPath + std::string(name);
+    }
+    return std::nullopt;
+}
+
+bool FileMgr::FileExists(std::string_view name) const {
+    return !FindFilePathInExteral(name).empty() || (m_ZipFile && m_ZipFile->ContainsIgnoringCase(EntryName(name)));
+}
+
+bool FileMgr::FindResInAppInternal(std::string_view name) const {
+    return m_ZipFile && m_ZipFile->Contains(EntryName(name));
+}
+
+std::optional<Bytes> FileMgr::ReadSync(std::string_view name) const {
+    std::optional<Bytes> external = ReadSyncExtenal(name);
+    return external ? std::move(external) : ReadSyncInternal(name);
+}
+
+std::optional<Bytes> FileMgr::ReadSyncExtenal(std::string_view name) const {
+    const std::string path = FindFilePathInExteral(name);
+    return path.empty() ? std::nullopt : ReadFile(path);
+}
+
+std::optional<Bytes> FileMgr::ReadDataInAndriodApk(std::string_view name) const {
+    return ReadEntry(EntryName(name), name);
+}
+
+std::optional<Bytes> FileMgr::ReadFile(const std::filesystem::path& file) {
+    const std::optional<std::string> content = Files::Read(file);
+    return content ? std::optional(ToBytes(*content)) : std::nullopt;
+}
+
+std::unique_ptr<std::istream> FileMgr::OpenReadStream(const std::string& path) const {
+    // Read whole, so that an open stream does not keep other threads out of the archive.
+    const std::optional<std::string> entry = Package::EntryOf(path);
+    const std::optional<Bytes> bytes = entry ? ReadEntry(*entry, path) : ReadFile(path);
+    return bytes ? std::make_unique<std::istringstream>(std::string(AsText(*bytes))) : nullptr;
+}
+
+void FileMgr::GetFileInInner(std::string_view fileName, std::vector<std::string>& results) const {
+    if (m_ZipFile) {
+        GetFileInZip(*m_ZipFile, fileName, results);
+    }
+}
+
+void FileMgr::GetFileInZip(const Package& archive, std::string_view fileName, std::vector<std::string>& results) {
+    for (const std::string& entry : archive.entryNames()) {
+        if (entry.ends_with(fileName)) {
+            results.push_back(fmt::format("{}{}{}", archive.path().string(), Package::SEPARATOR, entry));
+        }
+    }
+}
+
+std::optional<Bytes> FileMgr::ReadEntry(const std::string& entry, std::string_view nameForLog) const {
+    if (!m_ZipFile) {
+        Log::e("can't open apk");
+        return std::nullopt;
+    }
+    std::optional<Bytes> bytes = m_ZipFile->Read(entry);
+    if (!bytes) {
+        Log::e("Can't Find File {0}", nameForLog);
+    }
+    return bytes;
+}
+
+}  // namespace Zeb

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Prelude.h"
+#include "core/singleton/TSingleton.h"
+#include "engine/assets/Package.h"
+
+namespace Zeb {
+
+/// Reads the game's files by relative name ("config/const.txt"): a downloaded copy if there is one, else the packaged
+/// file. Any thread may read; the search folders and the streaming path are set on the main thread.
+class FileMgr final : public TSingleton<FileMgr> {
+public:
+    /// `package` is null when it could not be opened.
+    explicit FileMgr(const Package* package = Package::Main());
+
+    void InitStreamingAssetPath();
+    /// Only while no other thread is reading.
+    void AddSearchPath(std::string folder);
+
+    /// The first copy in the search folders; empty when there is none.
+    std::string FindFilePathInExteral(std::string_view name) const;
+    std::optional<std::string> FindFilePath(std::string_view name) const;
+    /// Inside the package, case does not matter to this one.
+    bool FileExists(std::string_view name) const;
+    bool FindResInAppInternal(std::string_view name) const;
+
+    std::optional<Bytes> ReadSync(std::string_view name) const;
+    std::optional<Bytes> ReadSyncExtenal(std::string_view name) const;
+    std::optional<Bytes> ReadSyncInternal(std::string_view name) const { return ReadDataInAndriodApk(name); }
+    std::optional<Bytes> ReadDataInAndriodApk(std::string_view name) const;
+    static std::optional<Bytes> ReadSyncByAbsoluteFilePath(const std::string& path) { return ReadFile(path); }
+    static std::optional<Bytes> ReadFile(const std::filesystem::path& file);
+
+    /// Opens a plain path, or an inner path as GetFileInInner lists them. Null when there is no such file.
+    std::unique_ptr<std::istream> OpenReadStream(const std::string& path) const;
+
+    /// Appends the inner path of every packaged file whose name ends with `fileName`.
+    void GetFileInInner(std::string_view fileName, std::vector<std::string>& results) const;
+    static void GetFileInZip(const Package& archive, std::string_view fileName, std::vector<std::string>& results);
+
+private:
+    std::optional<Bytes> ReadEntry(const std::string& entry, std::string_view nameForLog) const;
+
+    std::vector<std::string> m_SearchDirList;
+    std::string m_StreamingAssetsPath;
+    const Package* m_ZipFile;
+};
+
+}  // namespace Zeb
