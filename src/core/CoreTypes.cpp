@@ -1,7 +1,11 @@
 #include "core/CoreTypes.h"
 
+#include "core/toolkit/search/VectorEngineTester.h"
+
 namespace Zeb {
 
-void RegisterCoreTypes() {}
+void RegisterCoreTypes() {
+    RegisterComponents<VectorEngineTester>();
+}
 
 }  // namespace Zeb

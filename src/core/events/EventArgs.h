@@ -56,6 +56,13 @@ public:
         return value ? *value : std::move(fallback);
     }
 
+    /// The values from that position on.
+    EventArgs From(std::size_t start) const {
+        EventArgs rest;
+        if (start < size()) rest.m_Values.assign(m_Values.begin() + static_cast<std::ptrdiff_t>(start), m_Values.end());
+        return rest;
+    }
+
 private:
     [[noreturn]] void ThrowMismatch(std::size_t index, const std::type_info& wanted) const;
 
