@@ -4,8 +4,11 @@
 
 #include "engine/assets/LoadRequest.h"
 #include "engine/input/Input.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
 #include "engine/system/Clock.h"
+#include "engine/system/EngineLog.h"
+#include "engine/system/Immortal.h"
 #include "engine/system/Preferences.h"
 #include "engine/system/WebRequest.h"
 #include "engine/tween/Tweens.h"
@@ -13,6 +16,8 @@
 namespace Zeb::Engine {
 namespace {
 
+bool s_PausedByOwner = false;
+/// What the components were last told.
 bool s_Paused = false;
 bool s_Focused = true;
 /// Game time that no fixed step has covered yet.
@@ -26,11 +31,42 @@ void RunFixedSteps() {
     }
 }
 
+std::vector<const PauseHold*>& Holds() {
+    return Immortal<std::vector<const PauseHold*>>();
+}
+
+void RefreshPause() {
+    const bool paused = s_PausedByOwner || !Holds().empty();
+    if (std::exchange(s_Paused, paused) == paused) return;
+    Scene::NotifyPause(paused);
+    if (paused) Preferences::Save();
+}
+
+void TakeInput() {
+    Input::BeginFrame();
+}
+
+void Show(Drawing drawing) {
+    if (drawing == Drawing::ToWindow) Guarded(Graphics::DrawToWindow);
+}
+
+void RunHeldFrame(Drawing drawing, const Callback<> onFrame) {
+    TakeInput();
+    Guarded(onFrame);
+    Show(drawing);
+    Scene::DestroyDoomed();
+}
+
 }  // namespace
 
-void Frame::Run() {
+void Frame::Run(Drawing drawing) {
+    RefreshPause();
+    if (!Holds().empty()) {
+        RunHeldFrame(drawing, Holds().back()->m_OnFrame);
+        return;
+    }
     Clock::Tick();
-    Input::BeginFrame();
+    TakeInput();
     LoadRequest::ServeNext();
     WebRequest::PollAll();
     RunFixedSteps();
@@ -42,14 +78,14 @@ void Frame::Run() {
     Scene::StartNewComponents();
     Scene::Run(FrameHook::LateUpdate);
     Scene::Run(FrameHook::Gui);
+    Show(drawing);
     TaskScheduler::Resume(Wait::Phase::EndOfFrame);
     Scene::DestroyDoomed();
 }
 
 void Frame::SetPaused(bool paused) {
-    if (std::exchange(s_Paused, paused) == paused) return;
-    Scene::NotifyPause(paused);
-    if (paused) Preferences::Save();
+    s_PausedByOwner = paused;
+    RefreshPause();
 }
 
 void Frame::SetFocused(bool focused) {
@@ -65,6 +101,14 @@ void Frame::Quit() {
     Scene::Clear();
     Tweens::KillAll();
     Preferences::Save();
+}
+
+PauseHold::PauseHold(Callback<> onFrame) : m_OnFrame(std::move(onFrame)) {
+    Holds().push_back(this);
+}
+
+PauseHold::~PauseHold() {
+    std::erase(Holds(), this);
 }
 
 }  // namespace Zeb::Engine

@@ -27,6 +27,9 @@ public:
     /// Whether the processor does the drawing, in which case antialiasing and finer filtering are left out.
     bool isSoftware() const { return m_IsSoftware; }
 
+    /// Whether Present waits for the display's next refresh.
+    bool waitsForDisplay() const { return m_WaitsForDisplay; }
+
     glm::ivec2 pixelSize() const;
     /// The largest portrait rectangle that fits, in pixels from the bottom left: x, y, width, height.
     glm::ivec4 screenArea() const;
@@ -45,6 +48,7 @@ private:
     SDL_Window* m_Window = nullptr;
     void* m_Context = nullptr;
     bool m_IsSoftware = false;
+    bool m_WaitsForDisplay = false;
 };
 
 }  // namespace Zeb::Engine

@@ -1,0 +1,167 @@
+#include "engine/Application.h"
+
+#include <atomic>
+#include <csignal>
+#include <thread>
+
+#include <SDL.h>
+
+#include "engine/Frame.h"
+#include "engine/assets/Assets.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
+#include "engine/render/Window.h"
+#include "engine/system/Clock.h"
+#include "engine/system/Device.h"
+
+namespace Zeb::Engine {
+namespace {
+
+/// Some desktops stop holding back a covered window, so even a display that sets the pace needs a limit.
+constexpr int HIGHEST_FRAME_RATE = 250;
+/// How long a signal may go unnoticed while minimised.
+constexpr int MINIMISED_WAIT_MS = 100;
+
+constexpr std::pair<SDL_Keycode, Key> KEYS[] = {{SDLK_ESCAPE, Key::Escape},
+                                                {SDLK_AC_BACK, Key::Escape},
+                                                {SDLK_RETURN, Key::Enter},
+                                                {SDLK_KP_ENTER, Key::Enter},
+                                                {SDLK_BACKSPACE, Key::Backspace},
+                                                {SDLK_DELETE, Key::Delete},
+                                                {SDLK_LEFT, Key::Left},
+                                                {SDLK_RIGHT, Key::Right},
+                                                {SDLK_HOME, Key::Home},
+                                                {SDLK_END, Key::End},
+                                                {SDLK_F1, Key::F1},
+                                                {SDLK_F2, Key::F2},
+                                                {SDLK_F3, Key::F3},
+                                                {SDLK_F4, Key::F4},
+                                                {SDLK_F5, Key::F5},
+                                                {SDLK_F6, Key::F6}};
+
+std::atomic<bool> s_QuitRequested = false;
+int s_TargetFrameRate = Application::DEFAULT_FRAME_RATE;
+bool s_Minimised = false;
+
+void SetMinimised(bool minimised) {
+    s_Minimised = minimised;
+    Frame::SetPaused(minimised);
+}
+
+void HandleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_MINIMIZED: SetMinimised(true); break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN: SetMinimised(false); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: Frame::SetFocused(true); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            Input::PostCancel();
+            Frame::SetFocused(false);
+            break;
+        default: break;
+    }
+}
+
+void HandleKey(const SDL_KeyboardEvent& event) {
+    for (const auto& [code, key] : KEYS) {
+        if (code == event.keysym.sym) {
+            Input::PostKey(key, event.state == SDL_PRESSED);
+        }
+    }
+}
+
+void HandleEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: Application::Quit(); break;
+        case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;
+        case SDL_MOUSEMOTION:
+            Input::PostPointerMove(Window::Get().ToScreenPoint(event.motion.x, event.motion.y));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                Input::PostPointerMove(Window::Get().ToScreenPoint(event.button.x, event.button.y));
+                Input::PostPointerButton(event.button.state == SDL_PRESSED);
+            }
+            break;
+        case SDL_MOUSEWHEEL: Input::PostWheel(event.wheel.preciseY); break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: HandleKey(event.key); break;
+        case SDL_TEXTINPUT: Input::PostText(event.text.text); break;
+        default: break;
+    }
+}
+
+void HandleEvents() {
+    SDL_Event event;
+    if (s_Minimised && SDL_WaitEventTimeout(&event, MINIMISED_WAIT_MS) != 0) {
+        HandleEvent(event);
+    }
+    while (SDL_PollEvent(&event) != 0) {
+        HandleEvent(event);
+    }
+}
+
+void FitScreenToWindow() {
+    const glm::ivec4 area = Window::Get().screenArea();
+    Screen::SetSize(area.z, area.w);
+}
+
+void OpenWindow(std::string_view icon) {
+    Window& window = Window::Get();
+    window.SetTitle(std::string(Device::PRODUCT_NAME));
+    if (const auto picture = Assets::Load<Texture>(icon)) {
+        window.SetIcon(picture->ReadPixels());
+    }
+    window.Show();
+    FitScreenToWindow();
+}
+
+/// Sleeps until the frame after the one that was due at `due`, and returns when that is. Lost time is not made up.
+double AwaitNextFrame(double due) {
+    const double period = 1.0 / (Window::Get().waitsForDisplay() ? HIGHEST_FRAME_RATE : s_TargetFrameRate);
+    const double now = Clock::realTime();
+    const double next = std::clamp(due + period, now, now + period);
+    std::this_thread::sleep_for(std::chrono::duration<double>(next - now));
+    return next;
+}
+
+}  // namespace
+
+void Application::Run(std::string_view icon, const std::function<void()>& start) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        std::signal(signal, [](int) { s_QuitRequested = true; });
+    }
+    OpenWindow(icon);
+    start();
+
+    double due = Clock::realTime();
+    for (HandleEvents(); !s_QuitRequested; HandleEvents()) {
+        if (!s_Minimised) {
+            FitScreenToWindow();
+            Frame::Run(Drawing::ToWindow);
+            due = AwaitNextFrame(due);
+        }
+    }
+    Frame::Quit();
+}
+
+void Application::Quit() {
+    s_QuitRequested = true;
+}
+
+bool Application::isQuitRequested() {
+    return s_QuitRequested;
+}
+
+int Application::targetFrameRate() {
+    return s_TargetFrameRate;
+}
+
+void Application::SetTargetFrameRate(int framesPerSecond) {
+    s_TargetFrameRate = framesPerSecond > 0 ? framesPerSecond : DEFAULT_FRAME_RATE;
+}
+
+}  // namespace Zeb::Engine

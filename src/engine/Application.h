@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+namespace Zeb::Engine {
+
+/// The game in its window: the main loop, which turns what the desktop reports into input and notices.
+class Application {
+public:
+    static constexpr int DEFAULT_FRAME_RATE = 60;
+
+    /// Opens the window, calls `start` to fill the scene, and runs frames until the window is closed, the process is
+    /// told to end or Quit is called. Then gives the quit notice. `icon` names a texture among the built-in assets.
+    static void Run(std::string_view icon, const std::function<void()>& start);
+
+    /// Ends the loop after this frame.
+    static void Quit();
+    /// For other owners of a loop, such as tests.
+    static bool isQuitRequested();
+
+    /// The pace where the display does not set it. Zero or less stands for the default.
+    static int targetFrameRate();
+    static void SetTargetFrameRate(int framesPerSecond);
+};
+
+}  // namespace Zeb::Engine
