@@ -1,11 +1,12 @@
 #include "resources/ResourceTypes.h"
 
 #include "resources/ProjectPathConfig.h"
+#include "resources/serialize/SaveConfig.h"
 
 namespace Zeb {
 
 void RegisterResourceTypes() {
-    SettingsAsset::Register<ProjectPathConfig>();
+    SettingsAsset::Register<ProjectPathConfig, SaveConfig>();
 }
 
 }  // namespace Zeb

@@ -1,0 +1,57 @@
+#include "save/DataClassFile.h"
+
+#include <cstdint>
+#include <filesystem>
+
+#include "core/log/Log.h"
+#include "engine/system/Files.h"
+#include "engine/system/Utf8.h"
+#include "resources/files/FilePath.h"
+
+namespace Zeb {
+namespace {
+
+// Existing saves are found by this number, so it can never change.
+std::int32_t HashName(std::string_view name) {
+    std::uint32_t hash = 0;
+    for (const char16_t unit : ToUtf16(name)) {
+        hash = hash * 31 + unit;
+    }
+    return static_cast<std::int32_t>(hash);
+}
+
+bool HoldsNothing(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::file_size(path, error) == 0 || error == std::errc::no_such_file_or_directory;
+}
+
+}  // namespace
+
+const std::string& DataClassFile::Folder() {
+    static const std::string FOLDER = FilePath::GetPersistentPath("/cache/");
+    return FOLDER;
+}
+
+std::string DataClassFile::PathOf(std::string_view fullTypeName, bool hashed) {
+    return Folder() + (hashed ? std::to_string(HashName(fullTypeName)) : std::string(fullTypeName));
+}
+
+void DataClassFile::Reject() {
+    m_HoldsRejected = true;
+    MakeWritable();
+}
+
+bool DataClassFile::MakeWritable() {
+    if (m_HoldsRejected && !HoldsNothing(m_Path)) {
+        const auto kept = Files::KeepAside(m_Path);
+        if (!kept) {
+            Log::e("Not saving: the unreadable save {0} can't be moved aside", m_Path);
+            return false;
+        }
+        Log::w("The unreadable save is kept as {0}", kept->string());
+    }
+    m_HoldsRejected = false;
+    return true;
+}
+
+}  // namespace Zeb

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <concepts>
+#include <memory>
+#include <string>
+#include <typeinfo>
+
+#include "core/log/Log.h"
+#include "resources/serialize/SerializeHelper.h"
+#include "save/AutoSaver.h"
+#include "save/DataClassFile.h"
+#include "save/IDataClass.h"
+
+namespace Zeb {
+
+/// Holds the one object of the data class T and keeps it in T's save file. All state is static; a class derives from
+/// this one and calls `Load` and `EnableAutoSave` when it is created. Main thread only.
+template <class T>
+class DataClassHandler {
+public:
+    /// Enciphers the file and hashes its name.
+    static inline bool ENCRY = true;
+
+    /// Null before `Load`.
+    static T* data() { return s_Data.get(); }
+
+    /// Reads the file, once. Without a usable one the player starts afresh, and the unusable one is kept aside.
+    static void Load() {
+        if (s_Data) {
+            return;
+        }
+        s_Data = SerializeHelper::DeserializeJson<T>(dataFilePath(), ENCRY);
+        if (s_Data) {
+            try {
+                s_Data->OnDataLoadFinish();
+                return;
+            } catch (const std::exception& failure) {
+                Log::e(failure);
+            }
+        }
+        File().Reject();
+        ResetAsNew();
+    }
+
+    /// Writes the object if it has changed. After a failure it is dirty, so the next save tries again.
+    static void Save(bool force = false) {
+        if (!s_Data || !(force || s_Data->GetIsDataDirty())) {
+            return;
+        }
+        if (File().MakeWritable() && SerializeHelper::SerializeJson(dataFilePath(), data(), ENCRY)) {
+            s_Data->ResetDataDirty();
+        } else {
+            s_Data->SetDataDirty();
+        }
+    }
+
+    static void ResetAsNew() {
+        s_Data = std::make_unique<T>();
+        s_Data->InitWithEmptyData();
+        s_Data->SetDataDirty();
+        s_Data->OnDataLoadFinish();
+    }
+
+    static void EnableAutoSave() { Saver().SetEnabled(true); }
+    static void DisableAutoSave() { Saver().SetEnabled(false); }
+
+    /// A suffix for the file's name; too late once the file has been used.
+    static void SetFileNameKey(std::string key) { s_FileNameKey = std::move(key); }
+    static const std::string& dataFilePath() { return File().path(); }
+    static const std::string& persistentDataPath4Recorder() { return DataClassFile::Folder(); }
+
+    static std::string GetDataFilePathByType(const std::type_info& type) {
+        return DataClassFile::PathOf(FullClassName(type), ENCRY);
+    }
+
+private:
+    static DataClassFile& File() {
+        static_assert(std::derived_from<T, IDataClass>);
+        static DataClassFile file(GetDataFilePathByType(typeid(T)) + s_FileNameKey);
+        return file;
+    }
+
+    static AutoSaver& Saver() {
+        static AutoSaver saver([] { Save(); });
+        return saver;
+    }
+
+    static inline std::unique_ptr<T> s_Data;
+    static inline std::string s_FileNameKey;
+};
+
+}  // namespace Zeb

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/Prelude.h"
+#include "engine/system/Handle.h"
+
+namespace Zeb {
+
+/// One "needs saving" flag, shared by all the objects that go into one file.
+class DataDirtyRecorder {
+public:
+    void SetIsDirty(bool dirty) { m_IsDirty = dirty; }
+    bool GetIsDirty() const { return m_IsDirty; }
+
+private:
+    bool m_IsDirty = false;
+};
+
+/// Base of an object whose changes are tracked. Without a recorder it is never dirty.
+class DataDirtyHandler {
+public:
+    /// The recorder must outlive this object.
+    void SetDirtyRecorder(DataDirtyRecorder* recorder) { m_Recorder = recorder; }
+    void SetDataDirty() { Mark(true); }
+    void ResetDataDirty() { Mark(false); }
+    bool GetIsDataDirty() const { return m_Recorder && m_Recorder->GetIsDirty(); }
+
+protected:
+    DataDirtyRecorder* m_Recorder = nullptr;
+
+private:
+    void Mark(bool dirty) {
+        if (m_Recorder) {
+            m_Recorder->SetIsDirty(dirty);
+        }
+    }
+};
+
+/// Base of saved state. `Describe` lists the saved fields in file order; an absent optional is saved as null.
+/// Timers and listeners bound to an object end with it, as when a loaded one is dropped.
+class IDataClass : public DataDirtyHandler, public Trackable {
+public:
+    /// Gives a fresh object the state of a new player.
+    virtual void InitWithEmptyData() {}
+    /// Builds what follows from the saved fields, for fresh and loaded objects alike. Throwing rejects the file.
+    virtual void OnDataLoadFinish() {}
+};
+
+}  // namespace Zeb

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "tables/Table.h"
+
+namespace Zeb {
+
+/// One guide of the tutorial.
+struct TDGuide : TableRow<TDGuide> {
+    static constexpr TableTraits TRAITS{"guide", "TDGuide", MissingKey::Error};
+    static ColumnList Columns();
+
+    int id = 0;
+    /// The triggers that start the guide.
+    std::string trigger;
+    /// The parameters that its directives refer to as #n.
+    std::string commonParam;
+    /// The guide that must be finished first; 0 or less for none.
+    int requireGuideId = 0;
+    /// When all of these are ready from the start, the guide counts as finished.
+    std::string jumpTrigger;
+};
+
+using TDGuideTable = Table<TDGuide, &TDGuide::id>;
+
+}  // namespace Zeb

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+#include "tables/Table.h"
+
+namespace Zeb {
+
+/// A weapon, a fruit or a reward box.
+struct TDWeaponFurit : TableRow<TDWeaponFurit> {
+    static constexpr TableTraits TRAITS{"weapon_furit", "TDWeaponFurit"};
+    static ColumnList Columns();
+
+    int iD = 0;
+    /// Its place in its shop list, from 0.
+    int index = 0;
+    /// Bought for `goldCost`; otherwise unlocked by `aDCost` videos.
+    bool needGold = false;
+    std::string goldCost;
+    /// `goldCost` counts diamonds.
+    bool needDiamond = false;
+    int aDCost = 0;
+    int group = 0;
+    std::string prefabName;
+    /// The three effects of a cut; empty or "0" for none.
+    std::string juiceEffect;
+    std::string spargingEffect;
+    std::string clasticEffect;
+    /// The sprite of its icon.
+    std::string uiName;
+    /// Shown as it stands.
+    std::string titleName;
+    /// A language key, whose text names the sprite of the reward notice.
+    std::string getUiName;
+};
+
+class TDWeaponFuritTable : public Table<TDWeaponFurit, &TDWeaponFurit::iD> {
+public:
+    static RowList GetWeaponDataList();
+    static RowList GetFruitDataList();
+    static RowList GetPropDataList();
+
+private:
+    static constexpr int WEAPON_GROUP = 1;
+    static constexpr int FRUIT_GROUP = 2;
+    static constexpr int PROP_GROUP = 3;
+};
+
+}  // namespace Zeb

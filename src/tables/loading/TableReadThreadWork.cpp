@@ -1,0 +1,62 @@
+#include "tables/loading/TableReadThreadWork.h"
+
+#include <utility>
+
+#include "core/log/Log.h"
+#include "engine/assets/Bytes.h"
+#include "engine/system/BackgroundWork.h"
+#include "resources/files/FileMgr.h"
+#include "tables/loading/TableHelper.h"
+
+namespace Zeb {
+
+void TableReadThreadWork::AddJob(std::string tableName, DTableOnParse onParse) {
+    if (onParse) {
+        m_RequestFilePathQueue.push_back({std::move(onParse), std::move(tableName)});
+    }
+}
+
+void TableReadThreadWork::Start() {
+    FileMgr::S()->InitStreamingAssetPath();
+    m_IsDone = false;
+    m_FinishedCount = 0;
+    m_ReadMaxCount = static_cast<int>(m_RequestFilePathQueue.size());
+    m_Thread = std::jthread([this, busy = BackgroundWork()] { Work(); });
+}
+
+void TableReadThreadWork::Finish() {
+    if (m_Thread.joinable()) {
+        m_Thread.join();
+    }
+    for (const Installer& install : std::exchange(m_Installers, {})) {
+        install();
+    }
+}
+
+void TableReadThreadWork::ReadSync(const DTableOnParse& onParse, const std::string& fileName) {
+    ReadTable({onParse, fileName})();
+}
+
+void TableReadThreadWork::Work() {
+    for (const TDTableMetaData& table : std::exchange(m_RequestFilePathQueue, {})) {
+        try {
+            m_Installers.push_back(ReadTable(table));
+            ++m_FinishedCount;
+        } catch (const std::exception& failure) {
+            Log::e(failure.what());
+        }
+    }
+    m_IsDone.store(true, std::memory_order_release);
+}
+
+TableReadThreadWork::Installer TableReadThreadWork::ReadTable(const TDTableMetaData& table) {
+    const auto file = FileMgr::S()->ReadSync(TableHelper::GetTableFilePath(table.tableName));
+    ParsedTable parsed = table.onParse(file ? TableBytes(AsText(*file)) : std::nullopt);
+    if (parsed.failure) {
+        Log::e("Parse table error TD{0}", table.tableName);
+        Log::e(parsed.failure);
+    }
+    return std::move(parsed.install);
+}
+
+}  // namespace Zeb

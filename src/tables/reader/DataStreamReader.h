@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Prelude.h"
+#include "engine/system/Math.h"
+#include "tables/reader/TxtReader.h"
+
+namespace Zeb {
+
+/// The bytes of a table file, or nothing when the file was not found.
+using TableBytes = std::optional<std::string_view>;
+
+/// For each column name that a row class knows, the index of its field.
+using FieldIndexMap = std::map<std::string, int, std::less<>>;
+
+/// A cursor over the cells of a table's data rows, which follow three header records: descriptions, types and names.
+class DataStreamReader {
+public:
+    enum class FieldType { Unkown, Int, Float, String, Vector2, Vector3, Bool };
+
+    static constexpr int FILETYPE_ROW = 1;
+    static constexpr int FIELDNAME_ROW = 2;
+    static constexpr int SCHEME_ROW_LEN = 3;
+
+    /// Throws when there is no file, or when its header does not name every column.
+    explicit DataStreamReader(TableBytes fileData);
+
+    /// Negative for a file without records.
+    int GetRowCount() const { return m_TxtReader.GetRows() - SCHEME_ROW_LEN; }
+    /// For each column the index of its field, or -1 when the row class has none of that name.
+    std::vector<int> GetFieldIndex(const FieldIndexMap& fieldSourceMap) const;
+    /// Logs the columns that only the file has, and those that only the row class has.
+    void CheckFieldMatch(const FieldIndexMap& fieldSourceMap, std::string_view tableName) const;
+
+    /// The current column. At the end of a row it gives -1 and moves to the next row.
+    int MoreFieldOnRow();
+    void SkipField() { ++m_CurCol; }
+    void SkipSchemeName() { m_CurRow += SCHEME_ROW_LEN; }
+
+    std::string ReadString();
+    int ReadInt();
+    float ReadFloat();
+    bool ReadBool();
+    Vec2 ReadVector2();
+    Vec3 ReadVector3();
+
+    const std::vector<std::string>& GetSchemeName() const { return m_SchemeNames; }
+    const std::vector<FieldType>& fieldTypes() const { return m_FieldTypes; }
+    FieldType NextFiledType() const { return m_FieldTypes.at(static_cast<std::size_t>(m_CurCol)); }
+
+private:
+    const std::string& TakeColumn() { return m_SchemeNames.at(static_cast<std::size_t>(m_CurCol++)); }
+
+    TxtReader m_TxtReader;
+    std::vector<std::string> m_SchemeNames;
+    std::vector<FieldType> m_FieldTypes;
+    int m_CurRow = SCHEME_ROW_LEN;
+    int m_CurCol = 0;
+};
+
+}  // namespace Zeb
