@@ -1,0 +1,196 @@
+#include <filesystem>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "core/crypto/EncryptUtil.h"
+#include "core/events/EventSystem.h"
+#include "engine/system/Files.h"
+#include "save/DataClassHandler.h"
+#include "support/Testing.h"
+
+namespace Zeb {
+namespace {
+
+using namespace Testing;
+namespace fs = std::filesystem;
+
+struct Purse final : IDataClass {
+    static inline DataDirtyRecorder s_Recorder;
+
+    Purse() { SetDirtyRecorder(&s_Recorder); }
+
+    static void Describe(Fields<Purse>& fields) {
+        fields.Add("coins", &Purse::coins);
+        fields.Add("level", &Purse::level);
+    }
+
+    void InitWithEmptyData() override { coins = 10; }
+    void OnDataLoadFinish() override {
+        if (coins < 0) {
+            throw std::runtime_error("in debt");
+        }
+        ++loads;
+    }
+
+    void Earn() {
+        ++coins;
+        SetDataDirty();
+    }
+
+    int coins = 0;
+    int level = 1;
+    int loads = 0;
+};
+
+using Handler = DataClassHandler<Purse>;
+
+std::string Enciphered(std::string_view json) {
+    return EncryptUtil::AesStr(json, "juicymelons", "sharpblades");
+}
+
+void Store(std::string_view bytes) {
+    ASSERT_TRUE(Files::WriteSafely(Handler::dataFilePath(), bytes));
+}
+
+/// -1 while there is no save.
+int SavedCoins() {
+    const auto saved = SerializeHelper::DeserializeJson<Purse>(Handler::dataFilePath(), true);
+    return saved ? saved->coins : -1;
+}
+
+TEST(DataClass, FileNamesNeverChange) {
+    EXPECT_THAT(DataClassFile::PathOf("abc", true), testing::EndsWith("/cache/96354"));
+    EXPECT_THAT(DataClassFile::PathOf("Zeb.PlayerInfo", true), testing::EndsWith("/cache/679270182"));
+    EXPECT_THAT(DataClassFile::PathOf("Zeb.PlayerInfo", false), testing::EndsWith("/cache/Zeb.PlayerInfo"));
+}
+
+TEST(DataClass, ANewPlayerIsSavedOnlyWhenDirtyOrForced) {
+    Handler::Save(true);
+    EXPECT_EQ(SavedCoins(), -1);
+
+    Handler::Load();
+    Handler::Save();
+    EXPECT_EQ(Files::Read(Handler::dataFilePath()), Enciphered(R"({"coins":10,"level":1})"));
+
+    Handler::data()->coins = 20;
+    Handler::Save();
+    EXPECT_EQ(SavedCoins(), 10);
+    Handler::Save(true);
+    EXPECT_EQ(SavedCoins(), 20);
+}
+
+TEST(DataClass, ASaveOfAnotherVersionLoadsOnce) {
+    Store(Enciphered(R"({"retired":[1,{}],"coins":77})"));
+    Handler::Load();
+    Handler::Load();
+
+    EXPECT_EQ(Handler::data()->coins, 77);
+    EXPECT_EQ(Handler::data()->level, 1);
+    EXPECT_EQ(Handler::data()->loads, 1);
+    EXPECT_FALSE(Handler::data()->GetIsDataDirty());
+}
+
+struct Damage {
+    std::string name;
+    std::string bytes;
+    std::string logged;
+
+    friend void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
+};
+
+class DamagedSave : public testing::TestWithParam<Damage> {};
+
+TEST_P(DamagedSave, IsKeptAsideAndThePlayerStartsAfresh) {
+    const LogCapture log;
+    Store(GetParam().bytes);
+    Handler::Load();
+    Handler::Save();
+
+    EXPECT_TRUE(log.Has(GetParam().logged));
+    EXPECT_EQ(Handler::data()->loads, 1);
+    EXPECT_EQ(SavedCoins(), 10);
+    EXPECT_EQ(Files::Read(Handler::dataFilePath() + ".damaged"), GetParam().bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(DataClass, DamagedSave,
+                         testing::Values(Damage{"NotBase64", "?!", "DeserializeJson Failed!"},
+                                         Damage{"Truncated", Enciphered(R"({"coins":123456,"level":2})").substr(0, 24),
+                                                "DeserializeJson Failed!"},
+                                         Damage{"TextForNumber", Enciphered(R"({"coins":"many"})"),
+                                                "DeserializeJson Failed!"},
+                                         Damage{"NoObject", Enciphered("null"), "DeserializeJson Failed!"},
+                                         Damage{"Rejected", Enciphered(R"({"coins":-1})"), "in debt"}),
+                         testing::PrintToStringParamName());
+
+TEST(DataClass, AnEmptyFileIsSilentlyReplaced) {
+    const LogCapture log;
+    Store("");
+    Handler::Load();
+    Handler::Save();
+
+    EXPECT_THAT(log.lines(Severity::Warning), testing::IsEmpty());
+    EXPECT_EQ(SavedCoins(), 10);
+    EXPECT_FALSE(fs::exists(Handler::dataFilePath() + ".damaged"));
+}
+
+TEST(DataClass, AFailedSaveIsTriedAgain) {
+    const LogCapture log;
+    Handler::Load();
+    fs::create_directories(Handler::dataFilePath() + "/in the way");
+    Handler::Save();
+    EXPECT_FALSE(log.errors().empty());
+
+    fs::remove_all(Handler::dataFilePath());
+    Handler::Save();
+    EXPECT_EQ(SavedCoins(), 10);
+}
+
+TEST(DataClass, AutoSaveWritesOnTheTimerOnPauseAndOnQuit) {
+    const auto wait = [](double seconds) {
+        SimulatedTime::S().Advance(seconds);
+        RunFrames(2);
+    };
+    Handler::Load();
+    Handler::EnableAutoSave();
+    Handler::EnableAutoSave();
+    wait(179);
+    EXPECT_EQ(SavedCoins(), -1);
+    wait(1);
+    EXPECT_EQ(SavedCoins(), 10);
+
+    Handler::data()->Earn();
+    EventSystem::S()->Send(EngineEventID::OnAfterApplicationPauseChange, false);
+    EXPECT_EQ(SavedCoins(), 10);
+    EventSystem::S()->Send(EngineEventID::OnAfterApplicationPauseChange, true);
+    EXPECT_EQ(SavedCoins(), 11);
+    Handler::data()->Earn();
+    EventSystem::S()->Send(EngineEventID::OnApplicationQuit);
+    EXPECT_EQ(SavedCoins(), 12);
+    Handler::data()->Earn();
+    wait(180);
+    EXPECT_EQ(SavedCoins(), 13);
+
+    Handler::DisableAutoSave();
+    Handler::data()->Earn();
+    EventSystem::S()->Send(EngineEventID::OnApplicationQuit);
+    wait(180);
+    EXPECT_EQ(SavedCoins(), 13);
+}
+
+TEST(DataClass, ADamagedSaveThatCannotBeMovedIsNotOverwritten) {
+    // A name so long that the file system takes it, but not with ".damaged" added.
+    constexpr std::size_t NAME_LENGTH = 248;
+    const fs::path plain = Handler::GetDataFilePathByType(typeid(Purse));
+    Handler::SetFileNameKey(std::string(NAME_LENGTH - plain.filename().string().size(), 'x'));
+    const LogCapture log;
+    Store("?!");
+    Handler::Load();
+    Handler::Save();
+
+    EXPECT_EQ(Files::Read(Handler::dataFilePath()), "?!");
+    EXPECT_TRUE(Handler::data()->GetIsDataDirty());
+}
+
+}  // namespace
+}  // namespace Zeb
