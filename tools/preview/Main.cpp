@@ -101,7 +101,7 @@ SceneObject& Stage(const Json::Array& items) {
     BundleData stage{.name = "preview"};
     std::vector<AssetRef<Bundle>> open;
     for (const std::string& entry : Package::Main()->entryNames()) {
-        if (entry.starts_with(BUNDLE_FOLDER)) {
+        if (entry.starts_with(BUNDLE_FOLDER) && !entry.ends_with(".bin")) {
             open.push_back(
                 Bundle::LoadFromFile(Package::MainPath().string() + std::string(Package::SEPARATOR) + entry));
             stage.dependencies.push_back(open.back()->name());
