@@ -3,6 +3,10 @@
 #include "engine/assets/Assets.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/Skeleton.h"
 
 namespace Zeb::Engine {
 
@@ -10,6 +14,9 @@ void RegisterEngineTypes() {
     Assets::RegisterBasicDecoders();
     RegisterRenderTypes();
     RegisterComponents<ParticleSystem>();
+    RegisterComponents<BoxCollider, CylinderCollider, PlaneCollider, SphereCollider, RigidBody>();
+    RegisterComponents<Animator, ClipPlayer, Skeleton>();
+    SettingsAsset::Register<AnimationClip, SkeletonData>();
 }
 
 }  // namespace Zeb::Engine

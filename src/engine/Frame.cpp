@@ -12,6 +12,7 @@
 #include "engine/system/Preferences.h"
 #include "engine/system/WebRequest.h"
 #include "engine/tween/Tweens.h"
+#include "engine/physics/Physics.h"
 
 namespace Zeb::Engine {
 namespace {
@@ -28,7 +29,9 @@ void RunFixedSteps() {
     while (s_UnsteppedTime >= Clock::FIXED_DELTA_TIME) {
         s_UnsteppedTime -= Clock::FIXED_DELTA_TIME;
         Scene::Run(FrameHook::FixedUpdate);
+        Physics::Step(Clock::FIXED_DELTA_TIME);
     }
+    Physics::ShowBetweenSteps(s_UnsteppedTime / Clock::FIXED_DELTA_TIME);
 }
 
 std::vector<const PauseHold*>& Holds() {
