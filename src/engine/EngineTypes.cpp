@@ -1,12 +1,12 @@
 #include "engine/EngineTypes.h"
 
-#include "engine/assets/Assets.h"
-#include "engine/particles/ParticleSystem.h"
-#include "engine/render/RenderTypes.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/RigidBody.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/assets/Assets.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/RenderTypes.h"
 
 namespace Zeb::Engine {
 

@@ -4,6 +4,7 @@
 
 #include "engine/assets/LoadRequest.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
 #include "engine/system/Clock.h"
@@ -12,7 +13,6 @@
 #include "engine/system/Preferences.h"
 #include "engine/system/WebRequest.h"
 #include "engine/tween/Tweens.h"
-#include "engine/physics/Physics.h"
 
 namespace Zeb::Engine {
 namespace {

@@ -139,4 +139,4 @@ Stretch PlaneCollider::Cross(const Ray& ray, Vec3 /*scale*/) const {
     return CrossSlab(ray, 1, -ENDLESS, 0);
 }
 
-} // namespace Zeb::Engine
+}  // namespace Zeb::Engine

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/scene/SceneObject.h"
-
 #include <memory>
+
+#include "engine/scene/SceneObject.h"
 
 class btCollisionShape;
 
@@ -44,7 +44,8 @@ public:
     virtual Stretch Cross(const Ray& ray, Vec3 scale) const = 0;
 
 protected:
-    template <class T> void Change(T& field, const T& value) {
+    template <class T>
+    void Change(T& field, const T& value) {
         field = value;
         DropProxies();
     }
@@ -115,4 +116,4 @@ public:
     Stretch Cross(const Ray& ray, Vec3 scale) const override;
 };
 
-} // namespace Zeb::Engine
+}  // namespace Zeb::Engine

@@ -26,4 +26,4 @@ protected:
     ~ContactListener() = default;
 };
 
-} // namespace Zeb::Engine
+}  // namespace Zeb::Engine

@@ -11,7 +11,8 @@ std::optional<RayHit> Raycast(const Ray& ray, float maxDistance) {
         for (Collider* collider : PhysicsWorld::Get().colliders(layer)) {
             const Transform& transform = collider->transform();
             const Quat toShape = glm::conjugate(transform.rotation());
-            const Ray seen{toShape * (ray.origin - transform.TransformPoint(collider->center())), toShape * ray.direction};
+            const Ray seen{toShape * (ray.origin - transform.TransformPoint(collider->center())),
+                           toShape * ray.direction};
             const Stretch inside = collider->Cross(seen, ShapeScale(transform)).Within({0, maxDistance});
             if (inside.from <= inside.to && (!nearest || inside.from < nearest->distance)) {
                 nearest = {collider, ray.PointAt(inside.from), inside.from};
@@ -33,4 +34,4 @@ void ShowBetweenSteps(float share) {
     PhysicsWorld::Get().ShowBetweenSteps(share);
 }
 
-} // namespace Zeb::Engine::Physics
+}  // namespace Zeb::Engine::Physics

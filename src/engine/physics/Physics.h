@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/physics/Collider.h"
-#include "engine/system/Handle.h"
-
 #include <limits>
 #include <optional>
+
+#include "engine/physics/Collider.h"
+#include "engine/system/Handle.h"
 
 namespace Zeb::Engine {
 
@@ -32,5 +32,5 @@ void Step(float seconds);
 /// the same pace, and bodies that moved only with the steps would judder.
 void ShowBetweenSteps(float share);
 
-} // namespace Physics
-} // namespace Zeb::Engine
+}  // namespace Physics
+}  // namespace Zeb::Engine

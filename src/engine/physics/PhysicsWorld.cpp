@@ -1,13 +1,13 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "engine/physics/ContactListener.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/system/EngineLog.h"
 #include "engine/system/Immortal.h"
-
-#include <algorithm>
-#include <functional>
 
 namespace Zeb::Engine {
 namespace {
@@ -62,7 +62,7 @@ struct OverlapFinder final : btCollisionWorld::ContactResultCallback {
     }
 };
 
-} // namespace
+}  // namespace
 
 PhysicsWorld& PhysicsWorld::Get() {
     return Immortal<PhysicsWorld>();
@@ -70,6 +70,8 @@ PhysicsWorld& PhysicsWorld::Get() {
 
 PhysicsWorld::PhysicsWorld() : m_Configuration(SmallPools()) {
     m_Simulation.getSolverInfo().m_numIterations = SOLVER_ITERATIONS;
+    // One search for overlaps in each step, not one for each body that has moved.
+    m_Broadphase.m_deferedcollide = true;
 }
 
 void PhysicsWorld::Add(Collider& collider) {
@@ -108,7 +110,8 @@ void PhysicsWorld::Remove(RigidBody& movingBody) {
     std::erase(m_Moving, &movingBody);
 }
 
-template <class Visit> void PhysicsWorld::ForEachCollider(int layerBits, Visit visit) {
+template <class Visit>
+void PhysicsWorld::ForEachCollider(int layerBits, Visit visit) {
     for (const CollisionLayer layer : LAYERS) {
         if (layerBits & LayerBit(layer)) {
             std::ranges::for_each(colliders(layer), [&](Collider* collider) { visit(*collider); });
@@ -191,7 +194,8 @@ void PhysicsWorld::CarryContacts() {
         btPersistentManifold& contact = *m_Dispatcher.getManifoldByIndexInternal(i);
         const btVector3 apart = Proxy::Of(contact.getBody0()).carried() - Proxy::Of(contact.getBody1()).carried();
         const bool isFirstFixed = contact.getBody0()->isStaticObject();
-        const btMatrix3x3& axes = (isFirstFixed ? contact.getBody0() : contact.getBody1())->getWorldTransform().getBasis();
+        const btMatrix3x3& axes =
+            (isFirstFixed ? contact.getBody0() : contact.getBody1())->getWorldTransform().getBasis();
         for (int j = 0; j < contact.getNumContacts(); ++j) {
             btManifoldPoint& point = contact.getContactPoint(j);
             const btVector3 slide = (apart - point.m_normalWorldOnB * point.m_normalWorldOnB.dot(apart)) * axes;
@@ -265,4 +269,4 @@ void PhysicsWorld::AnnounceMeetings() {
     m_Meetings.clear();
 }
 
-} // namespace Zeb::Engine
+}  // namespace Zeb::Engine

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/physics/Proxy.h"
-#include "engine/system/Handle.h"
-
 #include <array>
 #include <vector>
+
+#include "engine/physics/Proxy.h"
+#include "engine/system/Handle.h"
 
 namespace Zeb::Engine {
 
@@ -26,9 +26,7 @@ public:
     void Step(float seconds);
     void ShowBetweenSteps(float share);
 
-    const std::vector<Collider*>& colliders(CollisionLayer layer) const {
-        return m_Layers[static_cast<size_t>(layer)];
-    }
+    const std::vector<Collider*>& colliders(CollisionLayer layer) const { return m_Layers[static_cast<size_t>(layer)]; }
     int movingBodyCount() const { return static_cast<int>(m_Moving.size()); }
     btDiscreteDynamicsWorld& simulation() { return m_Simulation; }
 
@@ -45,7 +43,8 @@ private:
         Vec3 normal;
     };
 
-    template <class Visit> void ForEachCollider(int layerBits, Visit visit);
+    template <class Visit>
+    void ForEachCollider(int layerBits, Visit visit);
     /// Returns the bits of the layers that the moving bodies can meet.
     int PrepareBodies(float seconds);
     void FinishBodies(float seconds);
@@ -71,4 +70,4 @@ private:
     btDiscreteDynamicsWorld m_Simulation{&m_Dispatcher, &m_Broadphase, &m_Solver, &m_Configuration};
 };
 
-} // namespace Zeb::Engine
+}  // namespace Zeb::Engine

@@ -21,7 +21,7 @@ btRigidBody::btRigidBodyConstructionInfo BodyOf(btCollisionShape* shape, float m
     return body;
 }
 
-} // namespace
+}  // namespace
 
 Vec3 ShapeScale(const Transform& transform) {
     return glm::max(glm::abs(transform.worldScale()), LEAST_SCALE);
@@ -33,7 +33,8 @@ bool Proxy::CanUse(const Collider* collider, float mass) {
 }
 
 Proxy::Proxy(const Transform& transform, Collider* collider, float mass)
-    : m_Collider(CanUse(collider, mass) ? collider : nullptr), m_Scale(ShapeScale(transform)),
+    : m_Collider(CanUse(collider, mass) ? collider : nullptr),
+      m_Scale(ShapeScale(transform)),
       m_Offset(m_Collider ? m_Collider->center() * transform.worldScale() : Vec3(0)),
       m_Shape(m_Collider ? m_Collider->MakeShape(m_Scale) : std::make_unique<btSphereShape>(SHAPELESS_RADIUS)),
       m_Body(BodyOf(m_Shape.get(), mass)) {
@@ -71,4 +72,4 @@ Quat Proxy::objectRotation() const {
     return {rotation.w(), rotation.x(), rotation.y(), rotation.z()};
 }
 
-} // namespace Zeb::Engine
+}  // namespace Zeb::Engine

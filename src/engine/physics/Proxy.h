@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/physics/Collider.h"
-
 #include <btBulletDynamicsCommon.h>
+
+#include "engine/physics/Collider.h"
 
 namespace Zeb::Engine {
 
@@ -29,9 +29,9 @@ constexpr int LayerBit(CollisionLayer layer) {
 constexpr int PartnersOf(CollisionLayer layer) {
     using enum CollisionLayer;
     switch (layer) {
-    case Default: return LayerBit(Default) | LayerBit(Ground);
-    case Ground: return LayerBit(Default) | LayerBit(Debris);
-    case Debris: return LayerBit(Ground);
+        case Default: return LayerBit(Default) | LayerBit(Ground);
+        case Ground: return LayerBit(Default) | LayerBit(Debris);
+        case Debris: return LayerBit(Ground);
     }
     return 0;
 }
@@ -74,4 +74,4 @@ private:
     btRigidBody m_Body;
 };
 
-} // namespace Zeb::Engine
+}  // namespace Zeb::Engine

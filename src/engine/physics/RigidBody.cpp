@@ -20,7 +20,7 @@ Vec3 Limit(Vec3 vector, float longest) {
     return length > longest ? vector * (longest / length) : vector;
 }
 
-} // namespace
+}  // namespace
 
 void RigidBody::Describe(Fields<RigidBody>& fields) {
     fields.Add("isKinematic", &RigidBody::m_IsKinematic);
@@ -164,7 +164,7 @@ void RigidBody::AfterStep(float seconds) {
     }
 
     const bool isStill = m_Proxy->isTouching && glm::length(m_Velocity) < SETTLED_SPEED &&
-                           glm::length(m_AngularVelocity) < SETTLED_ANGULAR_SPEED;
+                         glm::length(m_AngularVelocity) < SETTLED_ANGULAR_SPEED;
     m_SettledSeconds = isStill ? m_SettledSeconds + seconds : 0;
 }
 
@@ -188,4 +188,4 @@ void RigidBody::ShowBetweenSteps(float share) {
     m_Shown = {placed.localPosition(), placed.localRotation()};
 }
 
-} // namespace Zeb::Engine
+}  // namespace Zeb::Engine

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/scene/SceneObject.h"
-
 #include <memory>
+
+#include "engine/scene/SceneObject.h"
 
 namespace Zeb::Engine {
 
@@ -14,8 +14,8 @@ ZEB_ENUM(ForceMode, Force, Acceleration, Impulse, VelocityChange);
 /// Lets physics move its object, in the shape of the object's collider. Whatever else moves the object or its parents
 /// carries the body along without adding to its velocity, as a conveyor belt would.
 ///
-/// A kinematic body only follows its transform. A dynamic one that has settled comes to rest until it is pushed, loses its
-/// support or could be hit. Neither costs anything per step.
+/// A kinematic body only follows its transform. A dynamic one that has settled comes to rest until it is pushed, loses
+/// its support or could be hit. Neither costs anything per step.
 class RigidBody final : public Component {
 public:
     static void Describe(Fields<RigidBody>& fields);
@@ -94,4 +94,4 @@ private:
     std::unique_ptr<Proxy> m_Proxy;
 };
 
-} // namespace Zeb::Engine
+}  // namespace Zeb::Engine

@@ -1,8 +1,7 @@
-#include "engine/physics/Physics.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/physics/ContactListener.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Template.h"
 #include "engine/system/Random.h"
@@ -20,8 +19,10 @@ constexpr const char* ENDLESS_FLOOR = R"("PlaneCollider": {"layer": "Ground"})";
 constexpr const char* BOX_FLOOR = R"("BoxCollider": {"size": [40, 1, 200], "center": [0, -0.5, 0], "layer": "Ground"})";
 constexpr const char* BALL = R"("SphereCollider": {}, "RigidBody": {})";
 
-SceneObject& Make(const std::string& name, Vec3 position, const std::string& components, SceneObject* parent = nullptr) {
-    SceneObject& object = Instantiate(Template(name, Json::Parse(R"({"components": {)" + components + "}}"), nullptr), parent);
+SceneObject& Make(const std::string& name, Vec3 position, const std::string& components,
+                  SceneObject* parent = nullptr) {
+    SceneObject& object =
+        Instantiate(Template(name, Json::Parse(R"({"components": {)" + components + "}}"), nullptr), parent);
     object.transform().SetLocalPosition(position);
     return object;
 }
@@ -33,7 +34,8 @@ std::string HitFromAbove(float x, float z = 0) {
 
 struct ContactLog : Component, ContactListener {
     void OnCollisionEnter(const Contact& contact) override {
-        lines.push_back(fmt::format("hit {} from {}", contact.other.object().name(), contact.normal.y > 0 ? "above" : "below"));
+        lines.push_back(
+            fmt::format("hit {} from {}", contact.other.object().name(), contact.normal.y > 0 ? "above" : "below"));
         then();
     }
     void OnTriggerEnter(Collider& other) override { lines.push_back("met " + other.object().name()); }
