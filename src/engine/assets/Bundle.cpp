@@ -1,14 +1,16 @@
 #include "engine/assets/Bundle.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <fmt/format.h>
+#include <sys/stat.h>
 
 #include "engine/assets/AssetName.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Package.h"
 #include "engine/system/EngineLog.h"
-#include "engine/system/Files.h"
+#include "engine/system/FileDescriptor.h"
 #include "engine/system/Immortal.h"
 
 namespace Zeb::Engine {
@@ -18,20 +20,36 @@ namespace {
 /// The newest first.
 using OpenBundles = std::vector<Bundle*>;
 
-std::optional<Bytes> ReadPath(const std::string& path) {
-    if (const std::optional<std::string> entry = Package::EntryOf(path)) {
-        return Package::Main() ? Package::Main()->Read(*entry) : std::nullopt;
+std::optional<BundleFile> OpenPackaged(const std::string& entry) {
+    const std::optional<std::size_t> size = Package::Main() ? Package::Main()->SizeOf(entry) : std::nullopt;
+    if (!size) {
+        return std::nullopt;
     }
-    const std::optional<std::string> content = Files::Read(path);
-    return content ? std::optional(ToBytes(*content)) : std::nullopt;
+    return BundleFile(std::bind_front(&Package::ReadPart, Package::Main(), entry), *size);
+}
+
+std::optional<BundleFile> OpenPlain(const std::string& path) {
+    // Held open, so that an update may replace the file while this version is in use.
+    const auto file = std::make_shared<FileDescriptor>(path, O_RDONLY);
+    struct stat status {};
+    if (!file->isOpen() || fstat(file->number(), &status) != 0) {
+        return std::nullopt;
+    }
+    const auto read = [file](std::size_t offset, std::size_t size) {
+        Bytes bytes(size);
+        bytes.resize(std::max<ssize_t>(0, pread(file->number(), bytes.data(), size, static_cast<off_t>(offset))));
+        return bytes;
+    };
+    return BundleFile(read, status.st_size);
 }
 
 }  // namespace
 
 AssetRef<Bundle> Bundle::LoadFromFile(const std::string& path) {
     try {
-        const std::optional<Bytes> bytes = ReadPath(path);
-        return bytes ? std::make_shared<Bundle>(BundleData::Decode(*bytes)) : nullptr;
+        const std::optional<std::string> entry = Package::EntryOf(path);
+        std::optional<BundleFile> file = entry ? OpenPackaged(*entry) : OpenPlain(path);
+        return file ? std::make_shared<Bundle>(*std::move(file)) : nullptr;
     } catch (const BadDataError& error) {
         EngineLog::Warning(fmt::format("The bundle {} is damaged: {}", path, error.what()));
         return nullptr;
@@ -42,10 +60,10 @@ std::shared_ptr<LoadRequest> Bundle::LoadFromFileAsync(std::string path) {
     return LoadRequest::Start([path = std::move(path)] { return LoadFromFile(path); });
 }
 
-Bundle::Bundle(BundleData data) : m_Dependencies(std::move(data.dependencies)) {
-    SetName(std::move(data.name));
-    for (AssetEntry& entry : data.entries) {
-        m_Entries.try_emplace(FoldCase(entry.name), std::move(entry));
+Bundle::Bundle(BundleFile file) : m_File(std::move(file)) {
+    SetName(m_File.name());
+    for (const BundleFile::Item& item : m_File.items()) {
+        m_Items.emplace(FoldCase(item.name), &item);
     }
     Immortal<OpenBundles>().insert(Immortal<OpenBundles>().begin(), this);
 }
@@ -59,19 +77,19 @@ std::shared_ptr<LoadRequest> Bundle::LoadAssetAsync(std::string name) {
 }
 
 bool Bundle::Contains(std::string_view name) const {
-    return m_Entries.contains(FoldCase(name));
+    return m_Items.contains(FoldCase(name));
 }
 
 std::vector<std::string> Bundle::assetNames() const {
     std::vector<std::string> names;
-    for (const auto& [key, entry] : m_Entries) {
-        names.push_back(entry.name);
+    for (const BundleFile::Item& item : m_File.items()) {
+        names.push_back(item.name);
     }
     return names;
 }
 
 AssetEntry Bundle::ReadEntry(std::string_view name) const {
-    return m_Entries.at(FoldCase(name));
+    return m_File.Read(*m_Items.at(FoldCase(name)));
 }
 
 AssetStore* Bundle::FindHolder(std::string_view name) {
@@ -79,7 +97,7 @@ AssetStore* Bundle::FindHolder(std::string_view name) {
         return this;
     }
     for (Bundle* other : Immortal<OpenBundles>()) {
-        if (std::ranges::count(m_Dependencies, other->name()) > 0 && other->Contains(name)) {
+        if (std::ranges::count(m_File.dependencies(), other->name()) > 0 && other->Contains(name)) {
             return other;
         }
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/assets/AssetStore.h"
+#include "engine/assets/BundleFile.h"
 #include "engine/assets/LoadRequest.h"
 
 namespace Zeb::Engine {
@@ -19,7 +20,7 @@ public:
     /// The request's asset is the bundle.
     static std::shared_ptr<LoadRequest> LoadFromFileAsync(std::string path);
 
-    explicit Bundle(BundleData data);
+    explicit Bundle(BundleFile file);
     Bundle(const Bundle&) = delete;
     Bundle& operator=(const Bundle&) = delete;
     ~Bundle() override;
@@ -34,9 +35,9 @@ private:
     AssetEntry ReadEntry(std::string_view name) const override;
     AssetStore* FindHolder(std::string_view name) override;
 
-    std::vector<std::string> m_Dependencies;
+    const BundleFile m_File;
     /// By folded name.
-    std::map<std::string, AssetEntry> m_Entries;
+    std::map<std::string, const BundleFile::Item*> m_Items;
 };
 
 }  // namespace Zeb::Engine

@@ -1,5 +1,6 @@
 #include "engine/assets/Package.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <zip.h>
@@ -13,6 +14,8 @@ namespace {
 constexpr std::string_view FILE_NAME = "zeb.apk";
 /// An archive from a server can claim any size for an entry.
 constexpr zip_uint64_t MAX_ENTRY_SIZE = 256 << 20;
+
+using OpenEntry = std::unique_ptr<zip_file_t, decltype(&zip_fclose)>;
 
 }  // namespace
 
@@ -61,21 +64,37 @@ bool Package::Has(const std::string& entry, unsigned flags) const {
     return zip_name_locate(m_Archive.get(), entry.c_str(), flags) >= 0;
 }
 
-std::optional<Bytes> Package::Read(const std::string& entry) const {
+std::optional<std::size_t> Package::SizeOf(const std::string& entry) const {
     const std::scoped_lock lock(m_Lock);
     zip_stat_t status;
-    if (zip_stat(m_Archive.get(), entry.c_str(), 0, &status) != 0 || status.size > MAX_ENTRY_SIZE) {
+    return zip_stat(m_Archive.get(), entry.c_str(), 0, &status) == 0 ? std::optional(status.size) : std::nullopt;
+}
+
+std::optional<Bytes> Package::Read(const std::string& entry) const {
+    const std::optional<std::size_t> size = SizeOf(entry);
+    if (!size || *size > MAX_ENTRY_SIZE) {
         return std::nullopt;
     }
-    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(m_Archive.get(), status.index, 0),
-                                                                  zip_fclose);
-    Bytes bytes(status.size);
+    const std::scoped_lock lock(m_Lock);
+    const OpenEntry file(zip_fopen(m_Archive.get(), entry.c_str(), 0), zip_fclose);
+    Bytes bytes(*size);
     // The checksum is compared only by the read that meets the end.
     char beyond = 0;
     if (!file || std::cmp_not_equal(zip_fread(file.get(), bytes.data(), bytes.size()), bytes.size()) ||
         zip_fread(file.get(), &beyond, 1) != 0) {
         return std::nullopt;
     }
+    return bytes;
+}
+
+Bytes Package::ReadPart(const std::string& entry, std::size_t offset, std::size_t size) const {
+    const std::scoped_lock lock(m_Lock);
+    const OpenEntry file(zip_fopen(m_Archive.get(), entry.c_str(), 0), zip_fclose);
+    if (!file || zip_fseek(file.get(), static_cast<zip_int64_t>(offset), SEEK_SET) != 0) {
+        return {};
+    }
+    Bytes bytes(size);
+    bytes.resize(std::max<zip_int64_t>(0, zip_fread(file.get(), bytes.data(), size)));
     return bytes;
 }
 

@@ -40,9 +40,12 @@ public:
 
     bool Contains(const std::string& entry) const;
     bool ContainsIgnoringCase(const std::string& entry) const;
+    std::optional<std::size_t> SizeOf(const std::string& entry) const;
 
     /// Nothing when the entry is missing or damaged.
     std::optional<Bytes> Read(const std::string& entry) const;
+    /// Part of an entry that is stored without compression; fewer bytes than asked for when that fails.
+    Bytes ReadPart(const std::string& entry, std::size_t offset, std::size_t size) const;
 
 private:
     bool Has(const std::string& entry, unsigned flags) const;

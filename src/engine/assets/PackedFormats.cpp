@@ -6,8 +6,6 @@ namespace Zeb::Engine {
 
 namespace {
 
-constexpr std::string_view BUNDLE_SIGNATURE = "ZebBundle1";
-constexpr std::size_t COUNT_SIZE = sizeof(std::uint32_t);
 constexpr int MAX_SAMPLE_RATE = 192000;
 
 }  // namespace
@@ -86,37 +84,6 @@ SoundData SoundData::Decode(ByteSpan bytes) {
     RequireData(sound.channels == 1 || sound.channels == 2, "the sound is neither mono nor stereo");
     RequireData(sound.samples.size() % sound.channels == 0, "the sound's channels differ in length");
     return sound;
-}
-
-Bytes BundleData::Encode() const {
-    ByteWriter writer;
-    writer.WriteRaw(AsBytes(BUNDLE_SIGNATURE));
-    writer.WriteText(name);
-    writer.WriteCount(dependencies.size());
-    for (const std::string& dependency : dependencies) {
-        writer.WriteText(dependency);
-    }
-    writer.WriteCount(entries.size());
-    for (const AssetEntry& entry : entries) {
-        writer.WriteText(entry.name);
-        writer.WriteText(entry.kind);
-        writer.WriteArray(entry.bytes);
-    }
-    return writer.Take();
-}
-
-BundleData BundleData::Decode(ByteSpan bytes) {
-    ByteReader reader(bytes);
-    RequireData(AsText(reader.ReadRaw(BUNDLE_SIGNATURE.size())) == BUNDLE_SIGNATURE, "this is not a bundle");
-    BundleData bundle;
-    bundle.name = reader.ReadText();
-    for (std::size_t left = reader.ReadCount(COUNT_SIZE); left > 0; --left) {
-        bundle.dependencies.push_back(reader.ReadText());
-    }
-    for (std::size_t left = reader.ReadCount(3 * COUNT_SIZE); left > 0; --left) {
-        bundle.entries.push_back({reader.ReadText(), reader.ReadText(), reader.ReadArray<std::uint8_t>()});
-    }
-    return bundle;
 }
 
 }  // namespace Zeb::Engine

@@ -31,9 +31,9 @@ AssetEntry Entry(std::string name, std::string_view kind, std::string_view text)
     return {std::move(name), std::string(kind), ToBytes(text)};
 }
 
-AssetRef<Bundle> Open(BundleData data) {
+AssetRef<Bundle> Open(const BundleData& data) {
     SettingsAsset::Register<Notice>();
-    return std::make_shared<Bundle>(std::move(data));
+    return std::make_shared<Bundle>(BundleFile(data.Encode()));
 }
 
 TEST(Assets, ABuiltInAssetIsSharedWhileItIsHeld) {
@@ -111,6 +111,19 @@ TEST(Bundle, ATruncatedFileIsRefused) {
         std::filesystem::resize_file(path, size);
         EXPECT_FALSE(Bundle::LoadFromFile(path)) << size;
     }
+}
+
+TEST(Bundle, StaysReadableWhenAnUpdateReplacesItsFile) {
+    const TemporaryFolder folder;
+    const std::string path = folder.path() / "bundle";
+    std::vector<AssetRef<Bundle>> versions;
+    for (const char* text : {"old", "newer"}) {
+        ASSERT_TRUE(
+            Files::WriteSafely(path, AsText(BundleData{"b", {}, {Entry("N", AssetKind::TEXT, text)}}.Encode())));
+        versions.push_back(Bundle::LoadFromFile(path));
+    }
+    EXPECT_EQ(dynamic_cast<TextAsset&>(*versions[0]->LoadAsset("N")).text(), "old");
+    EXPECT_EQ(dynamic_cast<TextAsset&>(*versions[1]->LoadAsset("N")).text(), "newer");
 }
 
 TEST(PackedFormats, DataThatWouldLeadOutOfBoundsIsRefused) {

@@ -21,7 +21,7 @@ void WriteArchive(const std::filesystem::path& path, const PackageFiles& files) 
         zip_source_t* content = zip_source_buffer(archive.get(), bytes.data(), bytes.size(), 0);
         const zip_int64_t index = zip_file_add(archive.get(), ("assets/" + name).c_str(), content, ZIP_FL_ENC_UTF_8);
         check(index >= 0);
-        // Not compressed: inflating the atlases would take a good part of the time to the first frame.
+        // Not compressed: bundles are read a part at a time, and inflating an atlas would delay the first frame.
         check(zip_set_file_compression(archive.get(), index, ZIP_CM_STORE, 0) == 0);
     }
     check(zip_close(archive.get()) == 0);
