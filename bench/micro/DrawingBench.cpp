@@ -4,13 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include "core/Prelude.h"
-#include "engine/EngineTypes.h"
-#include "engine/assets/Bundle.h"
-#include "engine/assets/Package.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/Template.h"
+#include "preview/Stage.h"
 
 namespace Zeb {
 namespace {
@@ -20,23 +17,15 @@ constexpr float FRUIT_SPACING = 2.8F;
 constexpr float ROAD_LENGTH = 44;
 constexpr std::array FRUIT{"Watermelon", "Orange", "Apple", "Pineapple", "Kiwi", "Peach", "Coconut"};
 
-AssetRef<Bundle> OpenBundle(std::string_view name) {
-    return Bundle::LoadFromFile(
-        fmt::format("{}{}assets/Assets/game/{}", Package::MainPath().string(), Package::SEPARATOR, name));
-}
-
-void Place(Bundle& bundle, const std::string& name, Vec3 position) {
-    Instantiate(dynamic_cast<const Template&>(*bundle.LoadAsset(name))).transform().SetPosition(position);
+Json Item(const std::string& name, Vec3 position) {
+    return Json::Object{{"include", name}, {"position", ToJson(position)}};
 }
 
 void DrawRoad(benchmark::State& state) {
-    RegisterEngineTypes();
-    const auto items = OpenBundle("items");
-    const auto stage = OpenBundle("stage");
-    const auto roads = OpenBundle("roads");
-    Place(*stage, "GamePlayRoot", {});
-    for (const float z : {0.0F, -ROAD_LENGTH}) Place(*roads, fmt::format("Road{}", state.range()), {0, 0, z});
-    for (int i = 0; i < FRUIT_COUNT; ++i) Place(*items, FRUIT[i % FRUIT.size()], {0, 0.2F, -FRUIT_SPACING * i});
+    Json::Array items{Item("GamePlayRoot", {})};
+    for (const float z : {0.0F, -ROAD_LENGTH}) items.push_back(Item(fmt::format("Road{}", state.range()), {0, 0, z}));
+    for (int i = 0; i < FRUIT_COUNT; ++i) items.push_back(Item(FRUIT[i % FRUIT.size()], {0, 0.2F, -FRUIT_SPACING * i}));
+    Preview::Stage(items);
 
     Window::Get().Show();
     Graphics::DrawToWindow();

@@ -3,20 +3,16 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "engine/EngineTypes.h"
 #include "engine/Frame.h"
-#include "engine/assets/AssetKind.h"
-#include "engine/assets/Bundle.h"
-#include "engine/assets/Package.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Images.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
-#include "engine/scene/Template.h"
 #include "engine/system/Clock.h"
 #include "engine/system/EngineLog.h"
+#include "preview/Stage.h"
 
 namespace {
 
@@ -34,7 +30,6 @@ constexpr std::string_view USAGE = R"(usage: zeb-preview OUT.png [OPTION VALUE].
 constexpr std::int64_t TICKS_PER_FRAME = TICKS_PER_SECOND / 60;
 constexpr Vec3 TOWARDS_EYE{0.5F, 0.5F, 0.7F};
 constexpr float NO_FOG = 1e6F;
-constexpr std::string_view BUNDLE_FOLDER = "assets/Assets/";
 
 class FrameTime final : public TimeSource {
 public:
@@ -96,26 +91,6 @@ Options ParseOptions(std::span<char*> words) {
     return options;
 }
 
-/// The items become a template in a bundle that depends on all the others, so that every name resolves.
-SceneObject& Stage(const Json::Array& items) {
-    BundleData stage{.name = "preview"};
-    std::vector<AssetRef<Bundle>> open;
-    for (const std::string& entry : Package::Main()->entryNames()) {
-        if (entry.starts_with(BUNDLE_FOLDER) && !entry.ends_with(".bin")) {
-            open.push_back(
-                Bundle::LoadFromFile(Package::MainPath().string() + std::string(Package::SEPARATOR) + entry));
-            stage.dependencies.push_back(open.back()->name());
-        }
-    }
-    const Json description = Json::Object{{"children", items}};
-    stage.entries.push_back({"Stage", std::string(AssetKind::TEMPLATE), ToBytes(description.ToString())});
-    const auto loaded = std::dynamic_pointer_cast<Template>(std::make_shared<Bundle>(stage)->LoadAsset("Stage"));
-    if (!loaded) {
-        throw std::runtime_error("The items could not be loaded");
-    }
-    return Instantiate(*loaded);
-}
-
 void AddCamera(SceneObject& stage, const Options& options) {
     const std::vector<Renderer*> renderers = stage.GetComponentsInChildren<Renderer>();
     Bounds all = renderers.empty() ? Bounds{} : renderers.front()->bounds();
@@ -136,9 +111,8 @@ void Preview(const char* output, const Options& options) {
     static FrameTime time;
     Clock::SetSource(time);
     Screen::SetSize(static_cast<int>(options.size.x), static_cast<int>(options.size.y));
-    RegisterEngineTypes();
 
-    SceneObject& stage = Stage(options.items);
+    SceneObject& stage = Zeb::Preview::Stage(options.items);
     if (!stage.GetComponentInChildren<Atmosphere>()) {
         auto& clearDay = stage.AddComponent<Atmosphere>();
         clearDay.fogStart = clearDay.fogEnd = NO_FOG;
