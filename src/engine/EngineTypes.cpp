@@ -7,12 +7,14 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/widgets/WidgetTypes.h"
 
 namespace Zeb::Engine {
 
 void RegisterEngineTypes() {
     Assets::RegisterBasicDecoders();
     RegisterRenderTypes();
+    RegisterWidgetTypes();
     RegisterComponents<ParticleSystem>();
     RegisterComponents<BoxCollider, CylinderCollider, PlaneCollider, SphereCollider, RigidBody>();
     RegisterComponents<Animator, ClipPlayer, Skeleton>();

@@ -13,6 +13,8 @@
 #include "engine/system/Preferences.h"
 #include "engine/system/WebRequest.h"
 #include "engine/tween/Tweens.h"
+#include "engine/widgets/Gui.h"
+#include "engine/widgets/events/Pointer.h"
 
 namespace Zeb::Engine {
 namespace {
@@ -47,6 +49,7 @@ void RefreshPause() {
 
 void TakeInput() {
     Input::BeginFrame();
+    Pointer::Dispatch();
 }
 
 void Show(Drawing drawing) {
@@ -80,6 +83,7 @@ void Frame::Run(Drawing drawing) {
     // What this frame brought starts before it is first drawn.
     Scene::StartNewComponents();
     Scene::Run(FrameHook::LateUpdate);
+    Gui::BeginFrame();
     Scene::Run(FrameHook::Gui);
     Show(drawing);
     TaskScheduler::Resume(Wait::Phase::EndOfFrame);

@@ -31,6 +31,15 @@ public:
     void SetSortingOrder(int order) { m_SortingOrder = order; }
 
 private:
+    struct Pose {
+        Vec2 size{};
+        Vec3 center{};
+        Vec3 scale{};
+        Quat rotation = NO_ROTATION;
+
+        bool operator==(const Pose&) const = default;
+    };
+
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
@@ -45,6 +54,7 @@ private:
     float m_PlaneDistance = 10;
     bool m_OverrideSorting = false;
     int m_SortingOrder = 0;
+    Pose m_Fitted;
 };
 
 /// Fades, or takes the input from, everything on and below its object.

@@ -7,9 +7,11 @@
 
 namespace Zeb::Engine {
 
-/// A part of the screen that is shown and hidden with an animation, in real time. All of it fades, while its target
-/// pops or slides. Hidden, its object stays active but is neither drawn nor hit; on its way out its controls are dead,
-/// so that nothing is claimed twice.
+class CanvasGroup;
+
+/// A part of the screen that is shown and hidden with an animation, whatever the time scale. All of it fades, while its
+/// target pops or slides. Hidden, its object stays active but is neither drawn nor hit; on its way out its controls are
+/// dead, so that nothing is claimed twice.
 class AnimatedElement final : public Widget {
 public:
     static constexpr std::string_view DEFAULT_CATEGORY = "Uncategorized";
@@ -47,13 +49,17 @@ private:
         Vec3 scale{};
     };
 
+    static std::vector<Handle<AnimatedElement>> Named(std::string_view name, std::string_view category);
+
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
 
     RectTransform& target() const { return m_Target ? *m_Target : rectTransform(); }
     void Play(float seconds, Ease ease);
-    void Finish();
+    void SetVisible(bool visible);
+    /// Takes up the end of the animation.
+    void Settle();
     void SetPresence(float presence);
 
     std::string m_ElementName;
@@ -71,6 +77,7 @@ private:
     Ease m_HideEase = Ease::InQuad;
 
     std::optional<Pose> m_Rest;
+    Handle<CanvasGroup> m_Group;
     bool m_Visible = true;
     /// From 0, hidden, to 1, shown; an ease may overshoot.
     float m_Presence = 1;

@@ -15,7 +15,7 @@ public:
     static void Describe(Fields<InputField>& fields);
 
     const std::string& text() const { return m_Text; }
-    void SetText(std::string text);
+    void SetText(std::string_view text);
     bool isFocused() const { return m_Focused; }
 
     Callback<const std::string&> onValueChanged;

@@ -17,6 +17,8 @@ class Texture;
 class Typeface {
 public:
     static constexpr int TEXELS_PER_EM = 48;
+    /// Room for some five hundred Chinese characters.
+    static constexpr int ATLAS_SIZE = 1536;
 
     /// A glyph's place around the pen and in the atlas, both with the margin of its distance field.
     struct Glyph {
@@ -26,6 +28,8 @@ public:
 
     static Typeface& Shared();
 
+    Typeface();
+
     float Advance(char32_t character);
     float capHeight() const { return m_CapHeight; }
 
@@ -33,7 +37,7 @@ public:
     Glyph Find(char32_t character);
     /// Goes up when the atlas was full and started afresh, which voids every glyph found before.
     int generation() const { return m_Generation; }
-    const Texture& atlas();
+    Texture& atlas();
     const Material& material();
 
 private:
@@ -44,8 +48,6 @@ private:
         float advance = 0.0F;
         std::optional<Glyph> glyph;
     };
-
-    Typeface();
 
     Entry& EntryOf(char32_t character);
     Glyph Place(const Entry& entry);
