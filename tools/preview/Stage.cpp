@@ -26,7 +26,8 @@ AssetRef<Template> Load(const Json& description) {
         }
     }
     stage.entries.push_back({"Preview", std::string(AssetKind::TEMPLATE), ToBytes(description.ToString())});
-    return std::dynamic_pointer_cast<Template>(std::make_shared<Bundle>(stage)->LoadAsset("Preview"));
+    const auto bundle = std::make_shared<Bundle>(BundleFile(stage.Encode()));
+    return std::dynamic_pointer_cast<Template>(bundle->LoadAsset("Preview"));
 }
 
 }  // namespace

@@ -95,15 +95,17 @@ std::string_view Shader::shaderName() const {
     return path.starts_with(FOLDER) ? path.substr(FOLDER.size()) : path;
 }
 
-Program* Shader::program() const {
-    if (!std::exchange(m_TriedCompiling, true)) {
+Program* Shader::program(bool isTextured) const {
+    std::unique_ptr<Program>& program = isTextured ? m_Textured : m_Plain;
+    if (!program && !m_IsBroken) {
         try {
-            m_Program = std::make_unique<Program>(m_Source);
+            program = std::make_unique<Program>(m_Source, isTextured);
         } catch (const BadDataError& error) {
+            m_IsBroken = true;
             EngineLog::Error(fmt::format("Shader \"{}\" does not compile: {}", name(), error.what()));
         }
     }
-    return m_Program.get();
+    return program.get();
 }
 
 }  // namespace Zeb::Engine

@@ -54,13 +54,15 @@ public:
     bool isOpaque() const { return m_Source.depth == DepthMode::Write && m_Source.blend == BlendMode::Off; }
 
     /// Whether this machine's driver can compile it. Why not is logged once.
-    bool isSupported() const { return program() != nullptr; }
-    Program* program() const;
+    bool isSupported() const { return program(true) != nullptr; }
+    /// Null when unsupported. Without a texture there is a cheaper program, which reads white without sampling.
+    Program* program(bool isTextured) const;
 
 private:
     ShaderSource m_Source;
-    mutable std::unique_ptr<Program> m_Program;
-    mutable bool m_TriedCompiling = false;
+    mutable std::unique_ptr<Program> m_Textured;
+    mutable std::unique_ptr<Program> m_Plain;
+    mutable bool m_IsBroken = false;
 };
 
 }  // namespace Zeb::Engine

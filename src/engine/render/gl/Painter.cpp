@@ -1,5 +1,7 @@
 #include "engine/render/gl/Painter.h"
 
+#include <cstring>
+
 #include <GLES3/gl3.h>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -21,9 +23,17 @@ void DeclareAttribute(Program::Attribute attribute, int count, GLenum type, std:
     glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex), BufferOffset(offset));
 }
 
-template <class T>
-void Upload(GLenum buffer, std::span<const T> data) {
-    glBufferData(buffer, static_cast<GLsizeiptr>(data.size_bytes()), data.data(), GL_STREAM_DRAW);
+/// The buffer only ever grows: making a new one for every pass costs a software renderer a tenth of its frame.
+void Upload(GLenum buffer, std::span<const std::byte> data, std::size_t& capacity) {
+    if (data.size() > capacity) {
+        capacity = data.size() + data.size() / 2;
+        glBufferData(buffer, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+    }
+    constexpr GLbitfield ACCESS = GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT;
+    if (void* mapped = glMapBufferRange(buffer, 0, static_cast<GLsizeiptr>(data.size()), ACCESS)) {
+        std::memcpy(mapped, data.data(), data.size());
+        glUnmapBuffer(buffer);
+    }
 }
 
 void ClipTo(const std::optional<Rect>& clip, const glm::ivec4& area) {
@@ -36,6 +46,11 @@ void ClipTo(const std::optional<Rect>& clip, const glm::ivec4& area) {
     const glm::ivec2 high = glm::round(glm::clamp(clip->max(), Vec2(low), whole));
     glEnable(GL_SCISSOR_TEST);
     glScissor(area.x + low.x, area.y + low.y, high.x - low.x, high.y - low.y);
+}
+
+std::span<const Vertex> WholePicture() {
+    static const auto corners = MakeQuad({-1, -1, 2, 2}, {0, 0, 1, 1});
+    return corners;
 }
 
 void ClearBuffers(GLbitfield buffers, const Color& color = {}) {
@@ -80,9 +95,7 @@ void Painter::DrawCamera(const Camera& camera, const Surface& surface) {
     if (!std::exchange(m_DepthIsClear, false)) {
         ClearBuffers(GL_DEPTH_BUFFER_BIT);
     }
-    if (camera.clear() == CameraClear::Backdrop) {
-        Fill(m_Backdrop, nullptr, surface);
-    } else if (camera.clear() == CameraClear::Color) {
+    if (camera.clear() == CameraClear::Color) {
         ClipTo(Rect{0, 0, camera.pixelSize().x, camera.pixelSize().y}, surface.area);
         ClearBuffers(GL_COLOR_BUFFER_BIT, camera.background());
     }
@@ -105,6 +118,13 @@ void Painter::DrawOverlay(const Surface& surface) {
 void Painter::DrawScene(const Camera* camera, const ViewUniforms& view) {
     m_List.Reset(camera, view.viewProjection);
     Drawable::SubmitAll(m_List);
+    if (camera && camera->clear() == CameraClear::Backdrop) {
+        // As the last opaque item, it is shaded only where nothing else is.
+        m_List.Add({.vertices = WholePicture(),
+                    .indices = QUAD_INDICES,
+                    .material = &m_Backdrop,
+                    .distance = std::numeric_limits<float>::max()});
+    }
     Flush(view);
 }
 
@@ -115,14 +135,11 @@ void Painter::DrawPostEffect(const Material& material, const Surface& surface) {
     }
     m_PictureCopy->Bind();
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, area.x, area.y, area.z, area.w);
-    Fill(material, m_PictureCopy.get(), surface);
-}
 
-void Painter::Fill(const Material& material, const Texture* texture, const Surface& surface) {
-    const auto corners = MakeQuad({-1, -1, 2, 2}, {0, 0, 1, 1});
-    const ViewUniforms view{.area = surface.area};
+    const ViewUniforms view{.area = area};
     m_List.Reset(nullptr, view.viewProjection);
-    m_List.Add({.vertices = corners, .indices = QUAD_INDICES, .material = &material, .texture = texture});
+    m_List.Add(
+        {.vertices = WholePicture(), .indices = QUAD_INDICES, .material = &material, .texture = m_PictureCopy.get()});
     Flush(view);
 }
 
@@ -131,12 +148,12 @@ void Painter::Flush(const ViewUniforms& view) {
         return;
     }
     m_Batcher.Build(m_List.items(), view.viewProjection);
-    Upload(GL_ARRAY_BUFFER, m_Batcher.vertices());
-    Upload(GL_ELEMENT_ARRAY_BUFFER, m_Batcher.indices());
+    Upload(GL_ARRAY_BUFFER, std::as_bytes(m_Batcher.vertices()), m_VertexCapacity);
+    Upload(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(m_Batcher.indices()), m_IndexCapacity);
 
     const Program* current = nullptr;
     for (const Batcher::Batch& batch : m_Batcher.batches()) {
-        const Program* program = batch.material->shader()->program();
+        const Program* program = batch.material->shader()->program(batch.texture != &Texture::White());
         if (!program) {
             continue;
         }

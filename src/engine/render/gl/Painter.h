@@ -28,7 +28,6 @@ public:
 
 private:
     void Begin(const Surface& surface);
-    void Fill(const Material& material, const Texture* texture, const Surface& surface);
     void DrawPostEffect(const Material& material, const Surface& surface);
     void DrawScene(const Camera* camera, const ViewUniforms& view);
     void Flush(const ViewUniforms& view);
@@ -37,6 +36,8 @@ private:
     GlObject m_VertexArray{GlObject::Kind::VertexArray};
     GlObject m_VertexBuffer{GlObject::Kind::Buffer};
     GlObject m_IndexBuffer{GlObject::Kind::Buffer};
+    std::size_t m_VertexCapacity = 0;
+    std::size_t m_IndexCapacity = 0;
     std::shared_ptr<Texture> m_PictureCopy;
     Material m_Backdrop{Shader::Find("Backdrop")};
     DrawList m_List;

@@ -83,8 +83,9 @@ void Check(GLuint object, GLenum status, GetStatus getStatus, GetLog getLog) {
 
 }  // namespace
 
-Program::Program(const ShaderSource& source) : m_Source(source) {
+Program::Program(const ShaderSource& source, bool isTextured) : m_Source(source) {
     std::string common(COMMON);
+    if (!isTextured) common += "#define texture(sampler, uv) vec4(1.0)\n";
     for (const auto& property : source.properties) {
         common += fmt::format("uniform {} {};\n", property.isVector ? "vec4" : "float", property.name);
     }

@@ -29,7 +29,7 @@ public:
     enum Attribute : unsigned { POSITION, UV, COLOR, NORMAL, COLOR2 };
 
     /// Throws BadDataError with the driver's complaint.
-    explicit Program(const ShaderSource& source);
+    Program(const ShaderSource& source, bool isTextured);
 
     /// Makes it current, along with its shader's blending, depth and culling.
     void Use(const ViewUniforms& view, const Lighting& lighting) const;
