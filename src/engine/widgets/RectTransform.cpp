@@ -61,11 +61,10 @@ void RectTransform::ExpandShorthand(Json& fields) const {
     std::array<Span, 2> spans;
     for (int axis = 0; axis < 2; ++axis) {
         const auto given = [&](std::string_view name, const std::optional<Vec2>& forBothAxes) {
-            const auto own = Take<float>(fields, name);
-            return own || !forBothAxes ? own : (*forBothAxes)[axis];
+            return fields.Find(name) || !forBothAxes ? Take<float>(fields, name) : (*forBothAxes)[axis];
         };
         const auto& [low, high, length, offset] = NAMES[axis];
-        spans[axis] = {from[axis], to[axis], *given(offset, position)};
+        spans[axis] = {from[axis], to[axis], given(offset, position).value_or(0)};
         spans[axis].Place(given(low, inset), given(high, inset), given(length, size), pivot[axis]);
     }
 

@@ -14,6 +14,7 @@ TEST_F(LayoutTest, TemplatesPlaceWidgetsByTheirEdges) {
         {R"({"inset": [10, 20], "top": 100})", {10, 20, 700, 1160}},
         {R"({"left": 20, "top": 30, "size": [100, 50]})", {20, 1200, 100, 50}},
         {R"({"right": 20, "bottom": 30, "size": 100, "pivot": [0, 1]})", {600, 30, 100, 100}},
+        {R"({"inset": 10, "bottom": null, "height": 70})", {10, 1200, 700, 70}},
         {R"({"bottom": 0, "height": 400})", {0, 0, 720, 400}},
         {R"({"size": [300, 80], "y": -40, "left": null})", {210, 560, 300, 80}},
         {R"({"anchorMin": [0.5, 0], "anchorMax": [1, 0.25], "inset": 10, "pivot": 0})", {370, 10, 340, 300}},

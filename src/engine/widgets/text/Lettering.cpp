@@ -65,7 +65,8 @@ std::vector<Letter> Arrange(std::span<const StyledCharacter> characters, const F
 
 /// Adds a letter whose ink is `grown` layout units fatter all round.
 void AddLetter(const Letter& letter, float grown, float drop, PackedColor color, WidgetMesh& mesh) {
-    const float reach = std::min(grown / letter.size * Typeface::TEXELS_PER_EM, SPREAD - SOFT_EDGE - 0.5F);
+    const float weight = grown / letter.size + letter.glyph.extraWeight;
+    const float reach = std::min(weight * Typeface::TEXELS_PER_EM, SPREAD - SOFT_EDGE - 0.5F);
     // A software renderer pays for every pixel, so the margin that holds no ink is left out.
     const auto trimmed = [unused = SPREAD - SOFT_EDGE - reach](const Rect& area, float texels) {
         return Rect::FromCorners(area.min() + unused / texels, area.max() - unused / texels);

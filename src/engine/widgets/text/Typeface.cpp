@@ -8,6 +8,9 @@
 namespace Zeb::Engine {
 namespace {
 
+/// The fallback has only a regular weight, which looks frail beside the main font.
+constexpr float FALLBACK_WEIGHT = 0.01F;
+
 std::shared_ptr<Font> LoadFont(const std::string& name) {
     auto font = Assets::Load<Font>(name);
     if (!font) throw std::runtime_error("The font " + name + " is missing");
@@ -64,7 +67,8 @@ Typeface::Glyph Typeface::Place(const Entry& entry) {
     const auto area = [&](glm::ivec2 low, float texels) {
         return Rect::FromCorners(Vec2(low) / texels, Vec2(low + field.size) / texels);
     };
-    return {area(field.origin, TEXELS_PER_EM), area(corner, ATLAS_SIZE)};
+    return {area(field.origin, TEXELS_PER_EM), area(corner, ATLAS_SIZE),
+            entry.font == m_Main.get() ? 0 : FALLBACK_WEIGHT};
 }
 
 glm::ivec2 Typeface::Reserve(glm::ivec2 size) {

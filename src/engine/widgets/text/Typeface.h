@@ -24,6 +24,8 @@ public:
     struct Glyph {
         Rect box;
         Rect uv;
+        /// How much fatter than its outline says it is drawn, all round.
+        float extraWeight = 0;
     };
 
     static Typeface& Shared();
