@@ -8,6 +8,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "support/Testing.h"
+#include "support/VirtualDisplay.h"
 
 namespace Zeb::Testing {
 namespace {
@@ -62,20 +63,6 @@ TEST(Application, AHoldPausesTheGameButKeepsInputComing) {
     EXPECT_EQ(witness.updates, 2);
 }
 
-/// Runs the current test again under an X server of its own, unless that is where it is running.
-bool RanUnderXServer() {
-    if (std::getenv("ZEB_OWN_DISPLAY")) {
-        setenv("SDL_VIDEODRIVER", "x11", 1);
-        return false;
-    }
-    const auto& test = *testing::UnitTest::GetInstance()->current_test_info();
-    const std::string command =
-        fmt::format("ZEB_OWN_DISPLAY=1 xvfb-run -a -s '-screen 0 1600x1200x24' timeout 120 '{}' --gtest_filter={}.{}",
-                    std::filesystem::read_symlink("/proc/self/exe").string(), test.test_suite_name(), test.name());
-    EXPECT_EQ(std::system(command.c_str()), 0);
-    return true;
-}
-
 /// Does not wait, since the loop must go on for the window to answer.
 void DoToWindow(std::string_view steps) {
     ASSERT_EQ(std::system(fmt::format("xdotool search --sync --name '^Zeb$' {} &", steps).c_str()), 0);
@@ -83,11 +70,11 @@ void DoToWindow(std::string_view steps) {
 
 Task PlayWithWindow() {
     EXPECT_EQ(Screen::size(), Vec2(540, 960));
-    DoToWindow("windowsize %1 800 640");
+    DoToWindow("windowsize %1 560 640");
     while (Screen::size() != Vec2(360, 640)) co_await NextFrame();
 
-    // The screen now lies between two bars of 220 pixels.
-    DoToWindow("mousemove --window %1 310 160 click 1");
+    // The screen now lies between two bars of 100 pixels.
+    DoToWindow("mousemove --window %1 190 160 click 1");
     while (!Input::WasPointerPressed()) co_await NextFrame();
     EXPECT_EQ(Input::pointerPosition(), Vec2(90.5F, 479.5F));
 
@@ -97,10 +84,14 @@ Task PlayWithWindow() {
 }
 
 TEST(Application, ARealWindowIsResizedClickedAndMinimised) {
-    if (RanUnderXServer()) return;
+    UseVirtualDisplay();
     Application::Run("", [] {
         Witness& witness = AddWitness();
-        witness.onUpdate = [] { EXPECT_FALSE(Frame::isPaused()); };
+        witness.onUpdate = [&witness] {
+            constexpr int GIVE_UP = 1800;
+            EXPECT_FALSE(Frame::isPaused());
+            if (witness.updates == GIVE_UP) Application::Quit();
+        };
         witness.StartTask(PlayWithWindow());
     });
     EXPECT_THAT(s_Notices, ElementsAre("pause", "resume", "quit"));
