@@ -3,22 +3,13 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "core/helpers/TextUtil.h"
 #include "core/log/Log.h"
 #include "engine/system/Files.h"
-#include "engine/system/Utf8.h"
 #include "resources/files/FilePath.h"
 
 namespace Zeb {
 namespace {
-
-// Existing saves are found by this number, so it can never change.
-std::int32_t HashName(std::string_view name) {
-    std::uint32_t hash = 0;
-    for (const char16_t unit : ToUtf16(name)) {
-        hash = hash * 31 + unit;
-    }
-    return static_cast<std::int32_t>(hash);
-}
 
 bool HoldsNothing(const std::string& path) {
     std::error_code error;
@@ -33,7 +24,7 @@ const std::string& DataClassFile::Folder() {
 }
 
 std::string DataClassFile::PathOf(std::string_view fullTypeName, bool hashed) {
-    return Folder() + (hashed ? std::to_string(HashName(fullTypeName)) : std::string(fullTypeName));
+    return Folder() + (hashed ? std::to_string(TextUtil::StableHash(fullTypeName)) : std::string(fullTypeName));
 }
 
 void DataClassFile::Reject() {

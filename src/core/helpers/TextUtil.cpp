@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "engine/system/Utf8.h"
+
 namespace Zeb::TextUtil {
 namespace {
 
@@ -48,6 +50,12 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     }
     pieces.push_back(text);
     return pieces;
+}
+
+std::int32_t StableHash(std::string_view text) {
+    std::uint32_t hash = 0;
+    for (const char16_t unit : Engine::ToUtf16(text)) hash = hash * 31 + unit;
+    return static_cast<std::int32_t>(hash);
 }
 
 std::string ToUpper(std::string_view text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,9 @@ std::vector<std::string_view> Split(std::string_view text, char separator);
 /// Only the ASCII letters change.
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
+
+/// Saves and cached pictures are found by this number, so it can never change.
+std::int32_t StableHash(std::string_view text);
 
 /// The whole text as an int, int64_t, float or double, or none when it is malformed or out of range. White space and
 /// a sign may surround the digits; floating-point texts may also have group commas, a point and an exponent.

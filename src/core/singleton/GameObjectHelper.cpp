@@ -24,4 +24,8 @@ SceneObject* FindGameObject(SceneObject* root, std::span<const std::string_view>
     return current;
 }
 
+void SetGameObjectLayer(SceneObject& root, int layer) {
+    root.ForEachInTree([layer](SceneObject& object) { object.SetLayer(layer); });
+}
+
 }  // namespace Zeb::GameObjectHelper

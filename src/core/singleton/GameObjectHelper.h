@@ -15,4 +15,7 @@ SceneObject* FindGameObject(std::string_view path, bool build, bool dontDestroy)
 /// The same below `root`, or from the top of the scene when that is null.
 SceneObject* FindGameObject(SceneObject* root, std::span<const std::string_view> subPath, bool build, bool dontDestroy);
 
+/// Puts the object and everything below it, active or not, on that layer.
+void SetGameObjectLayer(SceneObject& root, int layer);
+
 }  // namespace Zeb::GameObjectHelper

@@ -1,0 +1,34 @@
+#include "resources/download/HotUpdateRes.h"
+
+#include "resources/download/ResDownloader.h"
+
+namespace Zeb {
+
+void HotUpdateRes::SetUpdateInfo(std::string localPath, std::string url, int fileSize, OnDownloadValidCheck checker) {
+    m_LocalPath = std::move(localPath);
+    m_Url = std::move(url);
+    m_FileSize = fileSize;
+    m_Checker = std::move(checker);
+}
+
+void HotUpdateRes::LoadAsync() {
+    if (m_Url.empty() || m_LocalPath.empty() || !BeginLoad()) return;
+    SetDownloadProgress(0, 0);
+    ResDownloader::S()->AddDownloadTask(*this);
+}
+
+void HotUpdateRes::SetDownloadProgress(int totalSize, int downloaded) {
+    m_TotalSize = totalSize + 1;
+    m_DownloadSize = downloaded;
+}
+
+float HotUpdateRes::CalculateProgress() const {
+    return static_cast<float>(m_DownloadSize) / static_cast<float>(m_TotalSize);
+}
+
+void HotUpdateRes::OnDownLoadResult(bool success) {
+    if (!success) return OnResLoadFaild();
+    setResState(refCount() > 0 ? eResState::kReady : eResState::kWaiting);
+}
+
+}  // namespace Zeb

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+
+#include "resources/download/IDownloadTask.h"
+#include "resources/loading/AbstractRes.h"
+
+namespace Zeb {
+
+using OnDownloadValidCheck = std::function<bool(std::string_view bytes)>;
+
+/// A file to download. It is ready once the file is in place; after a failure an older copy is still there.
+class HotUpdateRes final : public PooledRes<HotUpdateRes>, public IDownloadTask {
+public:
+    static constexpr std::string_view PREFIX_KEY = "HotUpdateRes:";
+
+    /// Call it between queueing the name and loading it.
+    void SetUpdateInfo(std::string localPath, std::string url, int fileSize, OnDownloadValidCheck checker = nullptr);
+
+    void LoadAsync() override;
+
+    std::string localResPath() const override { return m_LocalPath; }
+    bool needDownload() const override { return refCount() > 0; }
+    const std::string& url() const override { return m_Url; }
+    int fileSize() const override { return m_FileSize; }
+    bool logError() const override { return false; }
+    void SetDownloadProgress(int totalSize, int downloaded) override;
+    void OnDownLoadResult(bool success) override;
+    bool OnValidCheck(std::string_view bytes) const override { return !m_Checker || m_Checker(bytes); }
+
+private:
+    void OnInit() override { SetUpdateInfo({}, {}, 0); }
+    float CalculateProgress() const override;
+
+    std::string m_Url;
+    std::string m_LocalPath;
+    int m_FileSize = 0;
+    int m_TotalSize = 1;
+    int m_DownloadSize = 0;
+    OnDownloadValidCheck m_Checker;
+};
+
+}  // namespace Zeb

@@ -1,0 +1,155 @@
+#include "resources/download/ResPackageHandler.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "core/crypto/EncryptUtil.h"
+#include "core/helpers/TextUtil.h"
+#include "core/log/Log.h"
+#include "engine/assets/Package.h"
+#include "engine/system/Files.h"
+#include "resources/ProjectPathConfig.h"
+#include "resources/files/FilePath.h"
+#include "resources/loading/ResMgr.h"
+
+namespace Zeb {
+namespace {
+
+constexpr int UNKNOWN_SIZE = 1;
+
+std::string StagedPath(const std::string& file) {
+    return FilePath::persistentDownloadCachePath() + file;
+}
+
+/// Names come from the server, and become paths.
+bool LiesWithin(std::string_view name, const std::string& folder) {
+    const auto isPlain = [](std::string_view step) { return !step.empty() && step != "." && step != ".."; };
+    return name.starts_with(folder + '/') && name.find('\0') == std::string_view::npos &&
+           std::ranges::all_of(TextUtil::Split(name, '/'), isPlain);
+}
+
+bool MatchesDigest(const ABUnit& bundle, std::string_view bytes) {
+    return EncryptUtil::Md532(bytes) == TextUtil::ToUpper(bundle.md5);
+}
+
+bool MoveStagedFile(const std::string& file) {
+    const std::filesystem::path target = ProjectPathConfig::AssetBundleName2ExterUrl(file);
+    std::error_code error;
+    std::filesystem::create_directories(target.parent_path(), error);
+    std::filesystem::rename(StagedPath(file), target, error);
+    if (error) Log::e("Failed to Apply Update:{0}, {1}", file, error.message());
+    return !error;
+}
+
+}  // namespace
+
+std::string ResPackageHandler::AssetName2ResName(std::string_view name) {
+    return std::string(HotUpdateRes::PREFIX_KEY).append(name);
+}
+
+ResPackageHandler::ResPackageHandler(ResPackage package)
+    : m_Package(std::move(package)), m_UpdateRecord(StagedPath(m_Package.relativePath + ".record")) {}
+
+std::string ResPackageHandler::configFile() const {
+    return m_Package.relativePath + '/' + ProjectPathConfig::abConfigfileName();
+}
+
+void ResPackageHandler::CheckUpdateList(Run<bool> listener) {
+    m_NeedUpdateFileList.clear();
+    QueueDownload(configFile(), ResUpdateConfig::RES_WEB_URL, UNKNOWN_SIZE, nullptr);
+    m_Loader->LoadAsync(Bind(this, [this, listener] { listener(EndDownloads() && CompareWithRemoteConfig()); }));
+}
+
+bool ResPackageHandler::CompareWithRemoteConfig() {
+    AssetDataTable remote;
+    remote.LoadPackageFromFile(StagedPath(configFile()));
+    const AssetDataPackage* offered = remote.GetAssetDataPackage(m_Package.packageName);
+    if (!offered) {
+        Log::e("Not Find Package In Remote Config:{0}", m_Package.packageName);
+        return false;
+    }
+    for (const ABUnit& bundle : offered->GetAllABUnit()) {
+        if (LiesWithin(bundle.abName, m_Package.relativePath)) continue;
+        Log::e("Invalid Bundle Name In Remote Config:{0}", bundle.abName);
+        return false;
+    }
+
+    // An older configuration would lose to the one in use, which does not describe its bundles.
+    const AssetDataPackage* inUse = AssetDataTable::S()->GetAssetDataPackage(m_Package.packageName);
+    if (inUse && offered->buildTime() < inUse->buildTime()) return true;
+
+    m_NeedUpdateFileList = ABUnitHelper::CalculateLateList(*AssetDataTable::S(), remote, true);
+    std::erase_if(m_NeedUpdateFileList, [this](const ABUnit& bundle) {
+        return std::ranges::count(m_Package.updateBlackList, bundle.abName) > 0;
+    });
+    return true;
+}
+
+void ResPackageHandler::StartUpdate(Run<bool> listener) {
+    if (m_NeedUpdateFileList.empty()) return listener(true);
+
+    const bool isZipped = !m_Package.zipFileName.empty();
+    if (isZipped) {
+        QueueDownload(m_Package.zipFileName, ResUpdateConfig::ZIP_WEB_URL, UNKNOWN_SIZE, nullptr);
+    } else {
+        for (const ABUnit& bundle : m_NeedUpdateFileList) QueueBundle(bundle);
+    }
+    m_Loader->LoadAsync(Bind(
+        this, [this, isZipped, listener] { listener(EndDownloads() && (!isZipped || UnpackZip()) && MoveIntoUse()); }));
+}
+
+void ResPackageHandler::QueueBundle(const ABUnit& bundle) {
+    if (IsStaged(bundle)) return;
+    QueueDownload(bundle.abName, ResUpdateConfig::RES_WEB_URL, bundle.fileSize, std::bind_front(MatchesDigest, bundle),
+                  Bind(this, [this, bundle](bool success, IRes*) {
+                      if (success) m_UpdateRecord.Add(bundle);
+                  }));
+}
+
+bool ResPackageHandler::IsStaged(const ABUnit& bundle) const {
+    return m_UpdateRecord.Has(bundle) && MatchesDigest(bundle, Files::Read(StagedPath(bundle.abName)).value_or(""));
+}
+
+void ResPackageHandler::QueueDownload(const std::string& file, const std::string& baseUrl, int size,
+                                      OnDownloadValidCheck checker, const ResListener& listener) {
+    const std::string resName = AssetName2ResName(file);
+    if (!m_Loader->Add2Load(resName, listener)) return;
+    const std::string url = Format("{0}/{1}", TextUtil::Trim(baseUrl, "/"), file);
+    ResMgr::S()->GetRes<HotUpdateRes>(resName)->SetUpdateInfo(StagedPath(file), url, size, std::move(checker));
+}
+
+bool ResPackageHandler::EndDownloads() {
+    const bool allArrived = m_Loader->IsAllResLoadSuccess();
+    m_Loader->ReleaseAllRes();
+    return allArrived;
+}
+
+bool ResPackageHandler::UnpackZip() {
+    const std::string zipPath = StagedPath(m_Package.zipFileName);
+    const std::unique_ptr<Package> archive = Package::Open(zipPath);
+    // Only the bundles on the list are taken out, so the archive's own names never become paths.
+    const bool unpacked = std::ranges::all_of(m_NeedUpdateFileList, [&](const ABUnit& bundle) {
+        const auto bytes = archive ? archive->Read(bundle.abName) : std::nullopt;
+        if (!bytes || !MatchesDigest(bundle, AsText(*bytes))) {
+            Log::e("Not Find Valid Bundle In Zip:{0}", bundle.abName);
+            return false;
+        }
+        if (!Files::WriteSafely(StagedPath(bundle.abName), AsText(*bytes))) return false;
+        m_UpdateRecord.Add(bundle);
+        return true;
+    });
+    std::error_code ignored;
+    std::filesystem::remove(zipPath, ignored);
+    return unpacked;
+}
+
+bool ResPackageHandler::MoveIntoUse() {
+    if (!std::ranges::all_of(m_NeedUpdateFileList, MoveStagedFile, &ABUnit::abName)) return false;
+    if (!MoveStagedFile(configFile())) return false;
+    m_UpdateRecord.Delete();
+    m_NeedUpdateFileList.clear();
+    ResMgr::S()->ReloadABTable();
+    return true;
+}
+
+}  // namespace Zeb

@@ -1,0 +1,52 @@
+#include "resources/kinds/AssetBundleRes.h"
+
+#include "core/log/Log.h"
+#include "resources/ProjectPathConfig.h"
+#include "resources/bundles/AssetDataTable.h"
+#include "resources/kinds/AssetRes.h"
+#include "resources/loading/ResMgr.h"
+
+namespace Zeb {
+
+void AssetBundleRes::OnInit() {
+    SetDependResList(AssetDataTable::S()->GetAllDependenciesByUrl(name()));
+}
+
+bool AssetBundleRes::LoadSync() {
+    return BeginLoad() && FinishWith(Bundle::LoadFromFile(ProjectPathConfig::AssetBundleName2Url(name())));
+}
+
+Task AssetBundleRes::StartIEnumeratorTask() {
+    if (FailIfAbandoned()) co_return;
+    m_Request = Bundle::LoadFromFileAsync(ProjectPathConfig::AssetBundleName2Url(name()));
+    co_await m_Request;
+    FinishWith(TakeRequestedAsset());
+}
+
+bool AssetBundleRes::FinishWith(AssetRef<Asset> bundle) {
+    m_UnloadFlag = true;
+    if (bundle) {
+        ++s_ActiveCount;
+    } else {
+        Log::e("Failed Load AssetBundle:{0}", name());
+    }
+    return FinishLoad(std::move(bundle));
+}
+
+bool AssetBundleRes::UnloadImage(bool flag) {
+    if (isReady()) m_UnloadFlag = flag;
+    return true;
+}
+
+void AssetBundleRes::OnReleaseRes() {
+    setAsset(nullptr);
+    --s_ActiveCount;
+    const ResMgr* manager = ResMgr::Existing();
+    if (!m_UnloadFlag || !manager) return;
+    for (IRes* res : manager->resList()) {
+        const auto* content = dynamic_cast<AssetRes*>(res);
+        if (content && content->isReady() && content->assetBundleName() == name()) res->ReleaseRes();
+    }
+}
+
+}  // namespace Zeb
