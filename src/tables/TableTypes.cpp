@@ -1,7 +1,11 @@
 #include "tables/TableTypes.h"
 
+#include "tables/config/AppConfig.h"
+
 namespace Zeb {
 
-void RegisterTableTypes() {}
+void RegisterTableTypes() {
+    SettingsAsset::Register<AppConfig>();
+}
 
 }  // namespace Zeb
