@@ -15,6 +15,8 @@ namespace {
 constexpr float PICTURE_USE = 0.96f;
 /// A profile point gets a ring of its own only when the skin would otherwise pass this far from it.
 constexpr float PROFILE_TOLERANCE = 0.012f;
+/// A cut is shaded as if it bulged, so a highlight is a wet spot on it and does not bleach the whole face at once.
+constexpr float CUT_DOME = 0.55f;
 constexpr Vec2 INSIDE_CENTRE{0.75f, 0.5f};
 constexpr Vec2 INSIDE_RADIUS = Vec2(0.25f, 0.5f) * PICTURE_USE;
 
@@ -88,7 +90,13 @@ Surface Cap(Ring rim) {
         rim[side].uv = INSIDE_CENTRE + Direction(side, rim.size()) * Vec2(1, -1) * INSIDE_RADIUS;
         centre.position += rim[side].position / float(rim.size());
     }
-    return Loft({Ring(rim.size(), centre), rim});
+    Surface cap = Loft({Ring(rim.size(), centre), rim});
+    for (Face& face : cap) {
+        for (Corner& corner : face.corners) {
+            corner.normal = glm::normalize(Vec3((corner.uv - INSIDE_CENTRE) / INSIDE_RADIUS * Vec2(1, -1) * CUT_DOME, 1));
+        }
+    }
+    return cap;
 }
 
 void AddToSlice(Surface& surface, const Surface& faces, int slice) {
