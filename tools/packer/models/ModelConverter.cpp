@@ -35,8 +35,8 @@ public:
         const Node parameters = Parameters(surface);
 
         Node root = ToNode(m_File.Find("object"));
-        const float chunkLength = m_File.Get("chunkLength", 0.0f);
-        for (const Piece& piece : DealIntoPieces(surface, chunkLength)) {
+        const float chunkSize = m_File.Get("chunkSize", 0.0f);
+        for (const Piece& piece : DealIntoPieces(surface, chunkSize)) {
             if (piece.isSlice) {
                 root["children"].push_back(Slice(piece));
             } else if (m_Parts == 0) {
@@ -119,7 +119,7 @@ private:
 void ConvertModels(const Source& source, Output& output) {
     const Recipe file(source);
     file.AllowOnly(
-        {"models", "define", "material", "object", "slice", "companions", "chunkLength", "gap", "sortingOrder"});
+        {"models", "define", "material", "object", "slice", "companions", "chunkSize", "gap", "sortingOrder"});
     for (const auto& [name, model] : file["models"].Members()) {
         ModelWriter(file, model, source.Sibling(name), output).Write();
     }

@@ -2,6 +2,7 @@
 
 #include <iterator>
 #include <map>
+#include <tuple>
 
 namespace Zeb::Packer {
 namespace {
@@ -38,13 +39,13 @@ VertexKey KeyOf(const Engine::MeshVertex& vertex) {
 
 }  // namespace
 
-std::vector<Piece> DealIntoPieces(const Surface& model, float chunkLength) {
+std::vector<Piece> DealIntoPieces(const Surface& model, float chunkSize) {
     const std::map<int, float> middles = SliceMiddles(model);
-    std::map<std::pair<std::string, int>, Piece> dealt;
+    std::map<std::tuple<std::string, int, int>, Piece> dealt;
     for (const Face& face : model) {
         const bool isSlice = !middles.empty() && face.material.empty();
-        const int chunk = chunkLength > 0 ? int(std::floor(face.anchor.z / chunkLength)) : 0;
-        Piece& piece = dealt[{face.material, isSlice ? SliceOf(face, middles) : chunk}];
+        const glm::ivec3 chunk(chunkSize > 0 ? glm::round(face.anchor / chunkSize) : Vec3(0));
+        Piece& piece = dealt[{face.material, isSlice ? SliceOf(face, middles) : chunk.z, chunk.x}];
         piece.surface.push_back(face);
         piece.material = face.material;
         piece.isSlice = isSlice;

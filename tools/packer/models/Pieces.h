@@ -17,9 +17,9 @@ struct Piece {
 };
 
 /// Deals a model out by material, the model's own first. In a sliced model that material's faces are dealt by slice
-/// instead, head first, and a loose shape such as a leaf joins the slice nearest to it. A `chunkLength` above 0
-/// divides the model along z as well, so that what is out of sight need not be drawn.
-std::vector<Piece> DealIntoPieces(const Surface& model, float chunkLength);
+/// instead, head first, and a loose shape such as a leaf joins the slice nearest to it. A `chunkSize` above 0
+/// divides the model into level squares as well, so that what is out of sight need not be drawn.
+std::vector<Piece> DealIntoPieces(const Surface& model, float chunkSize);
 
 /// The extent of a slice without the loose shapes that joined it.
 Extent MeasureSlice(const Surface& slice);

@@ -93,7 +93,8 @@ Surface Cap(Ring rim) {
     Surface cap = Loft({Ring(rim.size(), centre), rim});
     for (Face& face : cap) {
         for (Corner& corner : face.corners) {
-            corner.normal = glm::normalize(Vec3((corner.uv - INSIDE_CENTRE) / INSIDE_RADIUS * Vec2(1, -1) * CUT_DOME, 1));
+            corner.normal =
+                glm::normalize(Vec3((corner.uv - INSIDE_CENTRE) / INSIDE_RADIUS * Vec2(1, -1) * CUT_DOME, 1));
         }
     }
     return cap;
