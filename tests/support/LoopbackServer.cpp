@@ -21,6 +21,7 @@ struct Reply {
     std::string body;
     std::string location;
     std::optional<size_t> stallAfter;
+    std::optional<size_t> dropAfter;
 };
 
 }  // namespace
@@ -55,6 +56,11 @@ struct LoopbackServer::State {
             response.set_content_provider(
                 reply.body.size(), CONTENT_TYPE,
                 [this, reply](size_t, size_t, httplib::DataSink& sink) { return SendInTwoParts(reply, sink); });
+        } else if (reply.dropAfter) {
+            response.set_content_provider(reply.body.size(), CONTENT_TYPE, [reply](size_t, size_t, auto& sink) {
+                sink.write(reply.body.data(), *reply.dropAfter);
+                return false;
+            });
         } else {
             response.set_content(reply.body, CONTENT_TYPE);
         }
@@ -111,6 +117,10 @@ void LoopbackServer::Redirect(const std::string& path, std::string location) {
 
 void LoopbackServer::Stall(const std::string& path, std::string body, size_t bytesSentAtOnce) {
     m_State->Set(path, {.status = 200, .body = std::move(body), .stallAfter = bytesSentAtOnce});
+}
+
+void LoopbackServer::Drop(const std::string& path, std::string body, size_t bytesSent) {
+    m_State->Set(path, {.status = 200, .body = std::move(body), .dropAfter = bytesSent});
 }
 
 void LoopbackServer::Release() {

@@ -18,6 +18,8 @@ public:
 
     void Serve(const std::string& path, std::string body, int status = 200);
     void Redirect(const std::string& path, std::string location);
+    /// Announces the whole body, and closes the connection after its first bytes.
+    void Drop(const std::string& path, std::string body, size_t bytesSent);
 
     /// Sends only the first bytes of the body, and the rest after Release. On the simulated clock the frame that first
     /// meets the silence takes a second and a half of real time.

@@ -17,7 +17,7 @@ void NetImageView::Awake() {
     Refresh();
 }
 
-void NetImageView::OnDestroy() {
+void NetImageView::ReleaseAll() {
     Release(m_Res);
     Release(m_PreRes);
 }

@@ -25,15 +25,16 @@ public:
     void Refresh();
 
     /// A view that never woke gets no `OnDestroy`, and may still have been given a URL.
-    ~NetImageView() override { OnDestroy(); }
+    ~NetImageView() override { ReleaseAll(); }
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
+    void OnDestroy() override { ReleaseAll(); }
 
 private:
     void OnResLoadFinish(bool success, const IRes* res);
     void Release(IRes*& res);
+    void ReleaseAll();
 
     Handle<RawImage> m_Image;
     std::string m_PrefixKey = "NetImage:";

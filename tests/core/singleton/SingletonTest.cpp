@@ -1,0 +1,78 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "core/AppLoopMgr.h"
+#include "core/singleton/GameObjectHelper.h"
+#include "core/singleton/TSingleton.h"
+#include "core/thread/MainThreadHandler.h"
+#include "support/Testing.h"
+
+namespace Zeb {
+namespace {
+
+using namespace Testing;
+using testing::ElementsAre;
+
+struct SlowStarter : TSingleton<SlowStarter> {
+    void OnSingletonInit() override {
+        sawItself = S() == this;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ++inits;
+    }
+    bool sawItself = false;
+    int inits = 0;
+};
+
+struct Homeless : TMonoSingleton<Homeless> {
+    void OnSingletonInit() override { inits += S() == this ? 1 : 100; }
+    int inits = 0;
+};
+
+TEST(SingletonThread, OnlyTheCreatingThreadSeesAnInstanceThatIsStillStarting) {
+    std::vector<std::jthread> readers;
+    for (int reader = 0; reader < 4; ++reader) readers.emplace_back([] { EXPECT_EQ(SlowStarter::S()->inits, 1); });
+    readers.clear();
+    EXPECT_TRUE(SlowStarter::S()->sawItself);
+
+    SlowStarter::S()->inits = 7;
+    EXPECT_EQ(SlowStarter::ResetInstance()->inits, 1);
+}
+
+TEST(MonoSingleton, LivesOnItsPathOrOnAnObjectNamedAfterIt) {
+    EXPECT_EQ(AppLoopMgr::S()->object().path(), "[App]/AppLoopMgr");
+    EXPECT_EQ(&MainThreadHandler::S()->object(), &AppLoopMgr::S()->object());
+    EXPECT_EQ(Homeless::S()->object().path(), "Singleton of Homeless");
+    EXPECT_EQ(GameObjectHelper::FindGameObject("[App]/Missing", false, false), nullptr);
+}
+
+TEST(MonoSingleton, IsTakenFromTheSceneAndRemadeUntilTheApplicationQuits) {
+    const Homeless& placed = SceneObject::Create("Stage").AddComponent<Homeless>();
+    EXPECT_EQ(Homeless::S(), &placed);
+    EXPECT_EQ(Homeless::S()->inits, 1);
+
+    Scene::Clear();
+    EXPECT_EQ(Homeless::Existing(), nullptr);
+    EXPECT_EQ(Homeless::S()->inits, 1);
+
+    MonoSingleton::setIsApplicationQuit(true);
+    EXPECT_NE(Homeless::S(), nullptr);
+    Scene::Clear();
+    EXPECT_EQ(Homeless::S(), nullptr);
+    EXPECT_EQ(Scene::CountObjects(), 0U);
+}
+
+TEST(AppLoopMgr, AFailingCallbackEndsOnlyThatFrame) {
+    const LogCapture log;
+    int frames = 0;
+    std::vector<int> reached;
+    AppLoopMgr::S()->onUpdate += [&] {
+        if (++frames == 2) throw std::runtime_error("second frame");
+    };
+    AppLoopMgr::S()->onUpdate += [&] { reached.push_back(frames); };
+    RunFrames(3);
+    EXPECT_THAT(reached, ElementsAre(1, 3));
+    EXPECT_EQ(log.Count("second frame"), 1);
+}
+
+}  // namespace
+}  // namespace Zeb
