@@ -1,6 +1,7 @@
 #include "app/AppTypes.h"
 
 #include "ads/AdTypes.h"
+#include "app/ApplicationMgr.h"
 #include "core/CoreTypes.h"
 #include "engine/EngineTypes.h"
 #include "gameplay/GameplayTypes.h"
@@ -24,6 +25,7 @@ void RegisterAllTypes() {
     RegisterTutorialTypes();
     RegisterGameplayTypes();
     RegisterScreenTypes();
+    RegisterComponents<AppLoader>();
 }
 
 }  // namespace Zeb

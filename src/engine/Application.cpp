@@ -14,6 +14,7 @@
 #include "engine/render/Window.h"
 #include "engine/system/Clock.h"
 #include "engine/system/Device.h"
+#include "engine/system/EngineLog.h"
 
 namespace Zeb::Engine {
 namespace {
@@ -43,6 +44,7 @@ constexpr std::pair<SDL_Keycode, Key> KEYS[] = {{SDLK_ESCAPE, Key::Escape},
 std::atomic<bool> s_QuitRequested = false;
 int s_TargetFrameRate = Application::DEFAULT_FRAME_RATE;
 bool s_Minimised = false;
+std::string s_AbortReason;
 
 void SetMinimised(bool minimised) {
     s_Minimised = minimised;
@@ -146,10 +148,17 @@ void Application::Run(std::string_view icon, const std::function<void()>& start)
         }
     }
     Frame::Quit();
+    if (!s_AbortReason.empty()) throw std::runtime_error(s_AbortReason);
 }
 
 void Application::Quit() {
     s_QuitRequested = true;
+}
+
+void Application::Abort(std::string reason) {
+    EngineLog::Error(reason);
+    s_AbortReason = std::move(reason);
+    Quit();
 }
 
 bool Application::isQuitRequested() {

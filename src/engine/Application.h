@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace Zeb::Engine {
@@ -16,6 +17,8 @@ public:
 
     /// Ends the loop after this frame.
     static void Quit();
+    /// Logs why the game cannot go on, and ends the loop; Run then throws with that reason.
+    static void Abort(std::string reason);
     /// For other owners of a loop, such as tests.
     static bool isQuitRequested();
 

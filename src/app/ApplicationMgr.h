@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/AbstractApplicationMgr.h"
+
+namespace Zeb {
+
+/// The game's application manager: starts the outside services, then the game.
+class ApplicationMgr final : public AbstractApplicationMgr<ApplicationMgr> {
+public:
+    static constexpr std::string_view SCENE_PATH = "[App]/ApplicationMgr";
+
+private:
+    void InitThirdLibConfig() override;
+    void InitAppEnvironment() override;
+    void StartGame() override;
+};
+
+/// The first scene's only component: brings the application manager into being, and goes.
+class AppLoader final : public Component {
+private:
+    void Awake() override;
+    void Start() override;
+};
+
+/// Opens the first scene, from which everything else follows. Throws when the package cannot supply it.
+void LoadFirstScene();
+
+}  // namespace Zeb

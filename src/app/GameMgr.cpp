@@ -1,0 +1,64 @@
+#include "app/GameMgr.h"
+
+#include "app/startup/StartProcessModule.h"
+#include "core/log/Log.h"
+#include "core/singleton/TMonoSingleton.h"
+#include "ui/panels/UIMgr.h"
+#include "ui/registry/UIDataModule.h"
+
+namespace Zeb {
+namespace {
+
+constexpr int START_UP_COMPLETIONS = 2;
+
+Handle<GameMgr> s_Instance;
+
+}  // namespace
+
+GameMgr* GameMgr::S() {
+    if (!s_Instance) s_Instance = MonoSingleton::CreateMonoSingleton<GameMgr>();
+    return s_Instance;
+}
+
+void GameMgr::InitGameMgr() {
+    Log::i("Init[GameMgr]");
+}
+
+void GameMgr::ShowLogoPanel() {
+    UIDataModule::RegisterStaticPanel();
+    const Run<> onFinish = Bind(this, &GameMgr::OnLogoPanelFinish);
+    UIMgr::S()->OpenTopPanel(UIID::LogoPanel, nullptr, EventArgs::Of(onFinish));
+}
+
+void GameMgr::OnActorStart() {
+    AddMonoCom<StartProcessModule>()->SetFinishListener(Bind(this, &GameMgr::OnStartProcessFinish));
+}
+
+void GameMgr::OnLogoPanelFinish() {
+    ++m_GameplayInitSchedule;
+    TryStartGameplay();
+}
+
+void GameMgr::OnStartProcessFinish() {
+    ++m_GameplayInitSchedule;
+    TryStartGameplay();
+}
+
+bool GameMgr::hasGameStarted() const {
+    return m_GameplayInitSchedule >= START_UP_COMPLETIONS;
+}
+
+void GameMgr::TryStartGameplay() {
+    if (!hasGameStarted()) return;
+    UIMgr::S()->ClosePanelAsUIID(UIID::LogoPanel);
+}
+
+void GameMgr::OnApplicationQuit() {
+    // Until the game has started there is no player data to record anything in.
+    if (!hasGameStarted()) return;
+    EventSystem::S()->Send(EventID::RecordBoxesInfo);
+    EventSystem::S()->Send(EventID::RecordBuffTime);
+    Log::i("离开时记录时间");
+}
+
+}  // namespace Zeb

@@ -1,0 +1,38 @@
+#include "app/startup/AbstractStartProcess.h"
+
+#include "core/actor/AbstractActor.h"
+#include "core/log/Log.h"
+#include "engine/Application.h"
+
+namespace Zeb {
+
+void AbstractStartProcess::Append(std::unique_ptr<ExecuteNode> node) {
+    if (!node) return;
+    if (!m_ExecuteContainer) m_ExecuteContainer = std::make_unique<ExecuteNodeContainer>();
+    m_ExecuteContainer->Append(std::move(node));
+}
+
+void AbstractStartProcess::OnComStart() {
+    if (!m_ExecuteContainer) return;
+    m_ExecuteContainer->On_ExecuteContainerEndEvent += Bind(this, &AbstractStartProcess::OnAllExecuteNodeEnd);
+    Advance(&ExecuteNodeContainer::Start);
+}
+
+void AbstractStartProcess::Advance(void (ExecuteNodeContainer::*step)()) {
+    if (!m_ExecuteContainer) return;
+    try {
+        (m_ExecuteContainer.get()->*step)();
+    } catch (const std::exception& error) {
+        m_ExecuteContainer.reset();
+        Application::Abort(Format("Zeb could not start: {0}", error.what()));
+    }
+}
+
+void AbstractStartProcess::OnAllExecuteNodeEnd() {
+    Log::i("#BaseStartProcess: OnAllExecuteNodeEnd");
+    m_OnProcessFinish();
+    m_ExecuteContainer.reset();
+    actor()->RemoveCom(this);
+}
+
+}  // namespace Zeb

@@ -1,0 +1,119 @@
+#include "scenarios/driver/Conditions.h"
+
+#include <algorithm>
+#include <compare>
+#include <map>
+
+#include "core/helpers/TextUtil.h"
+#include "core/numbers/BigInteger.h"
+#include "engine/system/Preferences.h"
+#include "scenarios/driver/Session.h"
+#include "scenarios/driver/Target.h"
+
+namespace Zeb::Scenario {
+namespace {
+
+using Text = std::optional<std::string>;
+
+bool IsWholeNumber(std::string_view text) {
+    if (text.starts_with('-')) text.remove_prefix(1);
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+std::partial_ordering Compare(const std::string& left, const std::string& right) {
+    if (IsWholeNumber(left) && IsWholeNumber(right)) return BigInteger(left) <=> BigInteger(right);
+    const auto a = TextUtil::TryParse<double>(left);
+    const auto b = TextUtil::TryParse<double>(right);
+    if (a && b) return *a <=> *b;
+    // A preference that was never set reads as 0 and as the empty text alike.
+    if (a && right.empty()) return *a <=> 0.0;
+    if (b && left.empty()) return 0.0 <=> *b;
+    return left == right ? std::partial_ordering::equivalent : std::partial_ordering::unordered;
+}
+
+Text PreferenceText(const std::string& key) {
+    // A key holds one kind of value, and gives the fallback for the others.
+    if (Preferences::GetInt(key, 0) == Preferences::GetInt(key, 1)) return std::to_string(Preferences::GetInt(key));
+    if (Preferences::GetFloat(key, 0) == Preferences::GetFloat(key, 1))
+        return fmt::to_string(Preferences::GetFloat(key));
+    return Preferences::GetString(key);
+}
+
+Text Follow(const Json& top, const std::vector<PathStep>& steps) {
+    const Json* value = &top;
+    for (const PathStep& step : steps) {
+        if (step.kind == '[') {
+            value = value->isArray() && step.index < value->AsArray().size() ? &value->AsArray()[step.index] : nullptr;
+        } else {
+            value = value->Find(step.name);
+        }
+        if (!value) return std::nullopt;
+    }
+    return value->isString() ? value->AsString() : value->ToString();
+}
+
+Condition ParseComparison(Words& words) {
+    using Test = bool (*)(std::partial_ordering);
+    static const std::map<std::string, Test> TESTS{
+        {"==", [](auto order) { return order == 0; }}, {"!=", [](auto order) { return order != 0; }},
+        {"<", [](auto order) { return order < 0; }},   {"<=", [](auto order) { return order <= 0; }},
+        {">", [](auto order) { return order > 0; }},   {">=", [](auto order) { return order >= 0; }}};
+    const Value left = ParseValue(words);
+    const std::string op = words.Take().text;
+    if (!TESTS.contains(op)) throw Nonsense(op + " does not compare");
+    return [left, test = TESTS.at(op), right = ParseValue(words)](const Session& session) {
+        const Text a = left(session);
+        const Text b = right(session);
+        const auto show = [](const Text& value) { return value ? '"' + *value + '"' : "nothing"; };
+        return Verdict{a && b && test(Compare(*a, *b)), show(a) + " and " + show(b)};
+    };
+}
+
+}  // namespace
+
+Value ParseValue(Words& words) {
+    if (words.Accept("text")) return [target = Target(words.Take().text)](const Session&) { return target.Text(); };
+    if (words.Accept("pref")) return [key = words.Take().text](const Session&) { return PreferenceText(key); };
+    if (words.Accept("kept")) return [name = words.Take().text](const Session& session) { return session.Kept(name); };
+    const Word word = words.Take();
+    if (!word.quoted && word.text.starts_with("player.")) {
+        return
+            [steps = ParsePath(word.text).second](const Session& session) { return Follow(session.Player(), steps); };
+    }
+    const bool isNumber = IsWholeNumber(word.text) || TextUtil::TryParse<double>(word.text);
+    if (!word.quoted && !isNumber && word.text != "true" && word.text != "false") {
+        throw Nonsense(word.text + " is not a value");
+    }
+    return [text = word.text](const Session&) { return text; };
+}
+
+Condition ParseCondition(Words& words) {
+    if (const bool open = words.Accept("open"); open || words.Accept("closed")) {
+        return [open, target = Target(words.Take().text)](const Session&) {
+            return Verdict{(target.panel() != nullptr) == open, open ? "it closed" : "it open"};
+        };
+    }
+    if (const bool visible = words.Accept("visible"); visible || words.Accept("hidden")) {
+        return [visible, target = Target(words.Take().text)](const Session&) {
+            const char* seen = !target.Find() ? "no such widget" : visible ? "it hidden" : "it visible";
+            return Verdict{target.IsVisible() == visible, seen};
+        };
+    }
+    using Search = bool (Session::*)(const std::string&) const;
+    constexpr std::pair<const char*, Search> SO_FAR[] = {
+        {"logged", &Session::HasLogged}, {"sent", &Session::HasSent}, {"played", &Session::HasPlayed}};
+    for (const auto& [keyword, search] : SO_FAR) {
+        if (!words.Accept(keyword)) continue;
+        return [search = search, name = words.Take().text](const Session& session) {
+            return Verdict{(session.*search)(name), "none in this run"};
+        };
+    }
+    if (words.Accept("not")) {
+        return [inner = ParseCondition(words)](const Session& session) {
+            return Verdict{!inner(session).holds, "that it holds"};
+        };
+    }
+    return ParseComparison(words);
+}
+
+}  // namespace Zeb::Scenario

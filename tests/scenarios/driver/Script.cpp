@@ -1,0 +1,232 @@
+#include "scenarios/driver/Script.h"
+
+#include <fstream>
+#include <iostream>
+#include <map>
+
+#include "core/helpers/TextUtil.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Images.h"
+#include "engine/render/Screen.h"
+#include "engine/system/Preferences.h"
+#include "scenarios/driver/Conditions.h"
+#include "scenarios/driver/Session.h"
+#include "scenarios/driver/Target.h"
+#include "support/Touch.h"
+
+namespace Zeb::Scenario {
+namespace {
+
+using Action = std::function<void(Session&)>;
+
+constexpr double DEFAULT_PATIENCE = 30;
+
+template <class Number>
+Number TakeWhole(Words& words) {
+    const std::string text = words.Take().text;
+    if (const auto number = TextUtil::TryParse<Number>(text)) return *number;
+    throw Nonsense(text + " is not a whole number");
+}
+
+bool TakeEither(Words& words, std::string_view yes, std::string_view no) {
+    if (words.Accept(yes)) return true;
+    if (words.Accept(no)) return false;
+    throw Nonsense(fmt::format("expected {} or {}", yes, no));
+}
+
+Action ParseSeed(Words& words) {
+    return [seed = TakeWhole<std::int64_t>(words)](Session& session) { session.SetSeed(seed); };
+}
+
+Action ParseClock(Words& words) {
+    const auto time = DateTime::Parse(words.Take().text);
+    if (!time) throw Nonsense("a time is written as 2026-03-14T09:00:00");
+    return [time](Session&) { Testing::SimulatedTime::S().SetCalendar(*time); };
+}
+
+Action ParsePref(Words& words) {
+    const std::string key = words.Take().text;
+    const Json value = words.Peek().quoted ? Json(words.Take().text) : Json(TakeWhole<int>(words));
+    return [key, value](Session&) {
+        value.isInt() ? Preferences::SetInt(key, static_cast<int>(value.AsInt()))
+                      : Preferences::SetString(key, value.AsString());
+        if (!Preferences::Save()) throw Failure("the preference could not be stored");
+    };
+}
+
+Action ParseAds(Words& words) {
+    return [on = TakeEither(words, "on", "off")](Session& session) { session.SetAds(on); };
+}
+
+Action ParseAd(Words& words) {
+    return [finish = TakeEither(words, "finish", "skip")](Session& session) { session.CloseAd(finish); };
+}
+
+Action ParseWait(Words& words) {
+    return [seconds = words.TakeSeconds()](Session& session) { session.Wait(seconds); };
+}
+
+Action ParseAway(Words& words) {
+    return [seconds = words.TakeSeconds()](Session& session) { session.Away(seconds); };
+}
+
+Action ParseTap(Words& words) {
+    if (!TextUtil::TryParse<double>(words.Peek().text)) {
+        return [target = Target(words.Take().text)](Session&) { Testing::Tap(target.Require()); };
+    }
+    const double x = words.TakeNumber();
+    const double y = words.TakeNumber();
+    return [x, y](Session&) { Testing::TapAt(Vec2(x, 1 - y) * Screen::size()); };
+}
+
+Action ParseDrag(Words& words) {
+    const Target target(words.Take().text);
+    const double right = words.TakeNumber();
+    const double down = words.TakeNumber();
+    return [target, right, down](Session&) { Testing::Drag(target.Require(), Vec2(right, -down)); };
+}
+
+Action ParseKey(Words& words) {
+    static const std::map<std::string, Key> KEYS{{"Escape", Key::Escape}, {"F1", Key::F1}, {"F2", Key::F2},
+                                                 {"F3", Key::F3},         {"F4", Key::F4}, {"F5", Key::F5},
+                                                 {"F6", Key::F6}};
+    const std::string name = words.Take().text;
+    if (!KEYS.contains(name)) throw Nonsense("there is no key called " + name);
+    return [key = KEYS.at(name)](Session& session) {
+        for (const bool down : {true, false}) {
+            Input::PostKey(key, down);
+            session.PlayFrame();
+        }
+    };
+}
+
+Action ParseExpect(Words& words) {
+    return [condition = ParseCondition(words)](Session& session) {
+        if (const Verdict verdict = condition(session); !verdict.holds) throw Failure("saw " + verdict.seen);
+    };
+}
+
+Action ParseUntil(Words& words) {
+    const Condition condition = ParseCondition(words);
+    const double limit = words.Accept("within") ? words.TakeSeconds() : DEFAULT_PATIENCE;
+    return [condition, limit](Session& session) {
+        if (session.PlayUntil([&] { return condition(session).holds; }, limit)) return;
+        throw Failure(fmt::format("after {} s, saw {}", limit, condition(session).seen));
+    };
+}
+
+std::string Require(const Value& value, const Session& session) {
+    if (const auto text = value(session)) return *text;
+    throw Failure("there is no such value");
+}
+
+Action ParsePrint(Words& words) {
+    return [value = ParseValue(words)](Session& session) {
+        std::string text = Require(value, session);
+        std::ranges::replace(text, '\n', ' ');
+        std::cout << "value: " << text << std::endl;
+    };
+}
+
+Action ParseKeep(Words& words) {
+    const std::string name = words.Take().text;
+    return [name, value = ParseValue(words)](Session& session) { session.Keep(name, Require(value, session)); };
+}
+
+Action ParseShot(Words& words) {
+    return [path = words.Take().text](Session&) {
+        const Bytes png = Images::EncodePng(Graphics::CaptureScreen());
+        if (!(std::ofstream(path, std::ios::binary) << AsText(png))) throw Failure("cannot write " + path);
+    };
+}
+
+Action ParseAction(Words& words, bool& running);
+
+Action ParseRepeat(Words& words) {
+    const int times = TakeWhole<int>(words);
+    const double period = words.Accept("every") ? words.TakeSeconds() : 0;
+    bool running = true;
+    const Action action = ParseAction(words, running);
+    if (!running) throw Nonsense("a run ends only once");
+    return [times, period, action](Session& session) {
+        for (int done = 0; done < times; ++done) {
+            const double next = Clock::realTime() + period;
+            action(session);
+            session.Wait(next - Clock::realTime());
+        }
+    };
+}
+
+/// When a line makes sense.
+enum class When { Always, InRun, BetweenRuns };
+
+struct Command {
+    When when;
+    Action (*parse)(Words&);
+};
+
+const std::map<std::string, Command> COMMANDS{
+    {"seed", {When::Always, ParseSeed}},
+    {"clock", {When::Always, ParseClock}},
+    {"pref", {When::BetweenRuns, ParsePref}},
+    {"ads", {When::Always, ParseAds}},
+    {"start", {When::BetweenRuns, [](Words&) -> Action { return &Session::Start; }}},
+    {"quit", {When::InRun, [](Words&) -> Action { return &Session::Quit; }}},
+    {"kill", {When::InRun, [](Words&) -> Action { return &Session::Kill; }}},
+    {"wait", {When::Always, ParseWait}},
+    {"away", {When::Always, ParseAway}},
+    {"tap", {When::InRun, ParseTap}},
+    {"drag", {When::InRun, ParseDrag}},
+    {"key", {When::InRun, ParseKey}},
+    {"ad", {When::InRun, ParseAd}},
+    {"repeat", {When::InRun, ParseRepeat}},
+    {"expect", {When::Always, ParseExpect}},
+    {"until", {When::InRun, ParseUntil}},
+    {"print", {When::Always, ParsePrint}},
+    {"keep", {When::Always, ParseKeep}},
+    {"shot", {When::InRun, ParseShot}},
+};
+
+Action ParseAction(Words& words, bool& running) {
+    const std::string name = words.Take().text;
+    const auto command = COMMANDS.find(name);
+    if (command == COMMANDS.end()) throw Nonsense("there is no command " + name);
+    if (command->second.when == (running ? When::BetweenRuns : When::InRun)) {
+        throw Nonsense(name + (running ? " makes no sense while the game runs" : " needs a running game"));
+    }
+    running = name == "start" || (running && name != "quit" && name != "kill");
+    return command->second.parse(words);
+}
+
+}  // namespace
+
+Script Script::Read(std::istream& file) {
+    Script script;
+    bool running = false;
+    // The back key can end a run, so after a key a `start` needs no `quit` before it.
+    bool backKeyPressed = false;
+    int lineNumber = 0;
+    for (std::string line; std::getline(file, line);) {
+        ++lineNumber;
+        try {
+            Words words(line);
+            if (running && backKeyPressed && Words(line).Accept("start")) {
+                script.steps.push_back({lineNumber, line, &Session::ExpectQuit});
+                running = false;
+            }
+            backKeyPressed = running && (backKeyPressed || Words(line).Accept("key"));
+            if (words.Accept("allow")) {
+                script.allowed.push_back(words.Take().text);
+            } else if (!words.isEmpty()) {
+                script.steps.push_back({lineNumber, line, ParseAction(words, running)});
+            }
+            words.ExpectEnd();
+        } catch (const Nonsense& error) {
+            throw Nonsense(fmt::format("{}: {}", lineNumber, error.what()));
+        }
+    }
+    if (running) script.steps.push_back({lineNumber, "quit (at the end of the file)", &Session::Quit});
+    return script;
+}
+
+}  // namespace Zeb::Scenario

@@ -1,0 +1,134 @@
+#include "scenarios/driver/Session.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include "app/ApplicationMgr.h"
+#include "engine/Application.h"
+#include "engine/Frame.h"
+#include "engine/system/Random.h"
+#include "scenarios/driver/Words.h"
+
+namespace Zeb::Scenario {
+namespace {
+
+using Testing::SimulatedTime;
+
+bool Holds(std::string_view line, std::string_view text) {
+    return line.find(text) != std::string_view::npos;
+}
+
+bool IsMissingSpriteOrText(std::string_view warning) {
+    return Holds(warning, "Not Find Sprite:") || (Holds(warning, "Can't find key") && Holds(warning, "TDLanguage"));
+}
+
+}  // namespace
+
+Session::Session(Continuity& continuity, std::vector<std::string> allowed, std::filesystem::path scratch)
+    : m_Continuity(continuity), m_Allowed(std::move(allowed)), m_Scratch(std::move(scratch)) {
+    SimulatedTime::S().SetCalendar(DateTime(continuity.calendarTicks));
+    SetSeed(continuity.seed);
+    SetAds(continuity.adsOn);
+}
+
+void Session::SetSeed(std::uint64_t seed) {
+    m_Continuity.seed = seed;
+    Random::Seed(seed);
+}
+
+void Session::SetAds(bool on) {
+    m_Continuity.adsOn = on;
+}
+
+void Session::Start() {
+    m_Lock.emplace();
+    LoadFirstScene();
+}
+
+void Session::Quit() {
+    if (!std::exchange(m_HasQuit, true)) Frame::Quit();
+    m_Over = true;
+}
+
+void Session::ExpectQuit() {
+    if (!m_HasQuit) throw Failure("expected the game to have quit, but it still runs");
+    m_Over = true;
+}
+
+void Session::PlayFrame() {
+    if (m_HasQuit) {
+        SimulatedTime::S().Advance(1.0 / Testing::FRAMES_PER_SECOND);
+        return;
+    }
+    Testing::RunFrames();
+    if (Application::isQuitRequested()) {
+        m_HasQuit = true;
+        Frame::Quit();
+    }
+}
+
+bool Session::PlayUntil(const std::function<bool()>& condition, double limit) {
+    for (auto frames = std::llround(limit * Testing::FRAMES_PER_SECOND); !condition(); --frames) {
+        if (frames <= 0) return false;
+        PlayFrame();
+    }
+    return true;
+}
+
+void Session::Wait(double seconds) {
+    if (!isRunning()) return Away(seconds);
+    PlayUntil([] { return false; }, seconds);
+}
+
+void Session::Away(double seconds) {
+    if (!isRunning()) {
+        SimulatedTime::S().SetCalendar(Clock::UtcNow().AddSeconds(seconds));
+        return;
+    }
+    Frame::SetPaused(true);
+    SimulatedTime::S().Advance(seconds);
+    Frame::SetPaused(false);
+}
+
+void Session::CloseAd(bool) {
+    throw Failure("no ad came");
+}
+
+void Session::CheckLog() {
+    const auto problems = m_Log.lines(Severity::Warning);
+    const auto errors = m_Log.errors();
+    for (; m_CheckedProblems < problems.size(); ++m_CheckedProblems) {
+        const std::string& line = problems[m_CheckedProblems];
+        if (std::ranges::count(errors, line) == 0 && !IsMissingSpriteOrText(line)) continue;
+        if (std::ranges::any_of(m_Allowed, [&line](const std::string& text) { return Holds(line, text); })) continue;
+        throw Failure("expected a clean log, saw: " + line);
+    }
+}
+
+bool Session::HasLogged(const std::string& text) const {
+    return m_Log.Has(text);
+}
+
+bool Session::HasSent(const std::string&) const {
+    return false;
+}
+
+bool Session::HasPlayed(const std::string&) const {
+    return false;
+}
+
+Json Session::Player() const {
+    return {};
+}
+
+void Session::Keep(const std::string& name, const std::string& value) const {
+    std::ofstream(m_Scratch / ("kept-" + name)) << value;
+}
+
+std::optional<std::string> Session::Kept(const std::string& name) const {
+    std::ifstream file(m_Scratch / ("kept-" + name));
+    if (!file) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+}  // namespace Zeb::Scenario

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/system/DataFolderLock.h"
+#include "engine/system/Json.h"
+#include "support/Testing.h"
+
+namespace Zeb::Scenario {
+
+/// What one process of a scenario hands to the next, besides the data folder.
+struct Continuity {
+    std::size_t nextStep = 0;
+    std::int64_t calendarTicks = Testing::SimulatedTime::S().UtcNow().ticks();
+    std::uint64_t seed = 1;
+    bool adsOn = true;
+};
+
+/// One process's share of a scenario: the time before a `start`, and the run of the game that follows.
+class Session {
+public:
+    /// `scratch` is a folder for what the scenario itself wants to remember.
+    Session(Continuity& continuity, std::vector<std::string> allowed, std::filesystem::path scratch);
+
+    void SetSeed(std::uint64_t seed);
+    void SetAds(bool on);
+
+    bool isRunning() const { return m_Lock.has_value(); }
+    /// Whether the run has ended, and with it this process's share.
+    bool isOver() const { return m_Over; }
+    void Start();
+    void Quit();
+    /// Ends the run, which the game must have ended by itself.
+    void ExpectQuit();
+    void Kill() { m_Over = true; }
+    bool wasKilled() const { return m_Over && !m_HasQuit; }
+
+    /// Plays one frame, unless the game has quit by itself.
+    void PlayFrame();
+    /// Plays until the condition holds; false when it still does not after `limit` seconds.
+    bool PlayUntil(const std::function<bool()>& condition, double limit);
+    void Wait(double seconds);
+    void Away(double seconds);
+    /// Waits for a full-screen ad and closes it, after its reward or before.
+    void CloseAd(bool afterReward);
+
+    /// Raises Failure for an error, or a missing sprite or text, that the scenario has not allowed.
+    void CheckLog();
+    bool HasLogged(const std::string& text) const;
+    bool HasSent(const std::string& event) const;
+    bool HasPlayed(const std::string& sound) const;
+    /// The player's data as it would be saved now or, while the game has none loaded, as it was saved.
+    Json Player() const;
+
+    void Keep(const std::string& name, const std::string& value) const;
+    std::optional<std::string> Kept(const std::string& name) const;
+
+private:
+    Continuity& m_Continuity;
+    std::vector<std::string> m_Allowed;
+    std::filesystem::path m_Scratch;
+    Testing::LogCapture m_Log;
+    std::size_t m_CheckedProblems = 0;
+    std::optional<DataFolderLock> m_Lock;
+    bool m_HasQuit = false;
+    bool m_Over = false;
+};
+
+}  // namespace Zeb::Scenario
