@@ -1,7 +1,13 @@
 #include "gameplay/GameplayTypes.h"
 
+#include "engine/system/Factory.h"
+#include "gameplay/economy/UpgradeHandler.h"
+
 namespace Zeb {
 
-void RegisterGameplayTypes() {}
+void RegisterGameplayTypes() {
+    Factory<UpgradeHandler>::Register<CutPriceHandler, CriticalChanceHandler, CriticalRateHandler, OfflineTimeHandler,
+                                      AutoCutSpeedHandler>();
+}
 
 }  // namespace Zeb

@@ -7,6 +7,7 @@
 #include "engine/Application.h"
 #include "engine/Frame.h"
 #include "engine/system/Random.h"
+#include "gameplay/player/PlayerInfoMgr.h"
 #include "scenarios/driver/Words.h"
 
 namespace Zeb::Scenario {
@@ -118,7 +119,7 @@ bool Session::HasPlayed(const std::string&) const {
 }
 
 Json Session::Player() const {
-    return {};
+    return PlayerInfoMgr::data() ? ToJson(*PlayerInfoMgr::data()) : Json();
 }
 
 void Session::Keep(const std::string& name, const std::string& value) const {

@@ -1,0 +1,83 @@
+#include "gameplay/economy/UpgradeInfo.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/helpers/TextUtil.h"
+#include "gameplay/economy/Amount.h"
+#include "gameplay/player/PlayerInfoMgr.h"
+
+namespace Zeb {
+
+UpgradeInfo::UpgradeInfo() {
+    SetDirtyRecorder(&PlayerInfoMgr::dataDirtyRecorder);
+}
+
+void UpgradeInfo::Describe(Fields<UpgradeInfo>& fields) {
+    fields.Add("Group", &UpgradeInfo::Group);
+    fields.Add("m_Level", &UpgradeInfo::m_Level);
+    fields.Add("m_MaxLevel", &UpgradeInfo::m_MaxLevel);
+    fields.Add("m_Value", &UpgradeInfo::m_Value);
+    fields.Add("m_Cost", &UpgradeInfo::m_Cost);
+}
+
+void UpgradeInfo::DataInit(int group) {
+    Group = group;
+    TypeInit();
+    Reset();
+}
+
+void UpgradeInfo::TypeInit() {
+    m_DataList = TDUpgradeItemTable::GetDataListByGroup(Group);
+    m_Type = UpgradeInfoHelper::IntConvertToEnum(Group);
+}
+
+void UpgradeInfo::Repair() {
+    if (m_Level < 1 || m_Level > rowCount() || !HasUsableValue() || !ParseAmount(m_Cost)) SetLevel(m_Level);
+    if (m_MaxLevel < m_Level || m_MaxLevel > rowCount()) SetMaxLevel(rowCount());
+}
+
+bool UpgradeInfo::HasUsableValue() const {
+    if (m_Type == UpgradeType::CutPrice) return ParseAmount(m_Value).has_value();
+    if (m_Type == UpgradeType::OfflineTime) return TextUtil::TryParse<int>(m_Value).value_or(-1) >= 0;
+    const float number = TextUtil::TryParse<float>(m_Value).value_or(-1);
+    return std::isfinite(number) && number >= 0;
+}
+
+void UpgradeInfo::Reset() {
+    SetMaxLevel(rowCount());
+    SetLevel(1);
+}
+
+void UpgradeInfo::AddLevel(int level) {
+    SetLevel(m_Level + std::min(level, m_MaxLevel - m_Level));
+}
+
+void UpgradeInfo::FreeAddLevel(int level) {
+    AddLevel(level);
+    const UpgradeHandler* handler = PlayerInfoMgr::data()->GetUpgradeInfoHelper()->GetUpgradeHandlerByType(m_Type);
+    if (handler) handler->FireValueUpdateEvent();
+}
+
+void UpgradeInfo::SetLevel(int level) {
+    m_Level = std::max(std::min(level, rowCount()), 1);
+    SetValue(row().value);
+    SetCost(row().cost);
+}
+
+void UpgradeInfo::SetMaxLevel(int maxLevel) {
+    m_MaxLevel = maxLevel;
+    SetDataDirty();
+}
+
+void UpgradeInfo::SetValue(std::string value) {
+    m_Value = std::move(value);
+    SetDataDirty();
+}
+
+void UpgradeInfo::SetCost(std::string cost) {
+    m_Cost = std::move(cost);
+    SetDataDirty();
+}
+
+}  // namespace Zeb

@@ -1,0 +1,113 @@
+#include "gameplay/economy/UpgradeInfoHelper.h"
+
+#include <utility>
+
+#include "core/helpers/TextUtil.h"
+#include "core/text/Format.h"
+#include "engine/system/EngineLog.h"
+#include "engine/system/Factory.h"
+#include "gameplay/player/PlayerInfoMgr.h"
+
+namespace Zeb {
+namespace {
+
+/// The group's saved record, of several the one that has come furthest, or else a new one.
+std::shared_ptr<UpgradeInfo> RecordOf(int group, const UpgradeInfoHelper::List& saved) {
+    std::shared_ptr<UpgradeInfo> record;
+    for (const auto& candidate : saved) {
+        if (candidate && candidate->Group == group && (!record || candidate->m_Level > record->m_Level)) {
+            record = candidate;
+        }
+    }
+    if (record) {
+        record->TypeInit();
+        record->Repair();
+    } else {
+        record = std::make_shared<UpgradeInfo>();
+        record->DataInit(group);
+    }
+    return record;
+}
+
+std::unique_ptr<UpgradeHandler> CreateHandler(UpgradeInfo& info) {
+    const std::string className = Format("Zeb.{0}Handler", info.GetUpgradeType());
+    std::unique_ptr<UpgradeHandler> handler;
+    Guarded([&] {
+        handler = Factory<UpgradeHandler>::Create(className);
+        if (!handler) Log::e("Not Find Handler Class:{0}", className);
+    });
+    if (handler) handler->SetInfo(&info);
+    return handler;
+}
+
+}  // namespace
+
+UpgradeInfoHelper::UpgradeInfoHelper(List& infoList, bool init) : m_UpgradeInfoList(infoList) {
+    if (init) infoList.clear();
+    const List saved = std::exchange(infoList, {});
+    for (const UpgradeType type : EnumValues<UpgradeType>()) {
+        UpgradeInfo& info = *infoList.emplace_back(RecordOf(static_cast<int>(type), saved));
+        m_UpgradeHandlerMap[&info] = CreateHandler(info);
+    }
+}
+
+UpgradeType UpgradeInfoHelper::IntConvertToEnum(int value) {
+    for (const UpgradeType type : EnumValues<UpgradeType>()) {
+        if (static_cast<int>(type) == value) return type;
+    }
+    return UpgradeType::CutPrice;
+}
+
+UpgradeInfo* UpgradeInfoHelper::GetUpgradeInfoByType(UpgradeType type) const {
+    const auto place = static_cast<std::size_t>(type);
+    return place < m_UpgradeInfoList.size() ? m_UpgradeInfoList[place].get() : nullptr;
+}
+
+UpgradeHandler* UpgradeInfoHelper::GetUpgradeHandlerByInfo(const UpgradeInfo* info) const {
+    const auto found = m_UpgradeHandlerMap.find(info);
+    return found == m_UpgradeHandlerMap.end() ? nullptr : found->second.get();
+}
+
+UpgradeHandler* UpgradeInfoHelper::GetUpgradeHandlerByType(UpgradeType type) const {
+    return GetUpgradeHandlerByInfo(GetUpgradeInfoByType(type));
+}
+
+UpgradeHandler* UpgradeInfoHelper::GetUpgradeHandlerByIndex(int index) const {
+    return GetUpgradeHandlerByType(IntConvertToEnum(index));
+}
+
+BigInteger UpgradeInfoHelper::GetCutPrice() {
+    const PlayerInfo& player = *PlayerInfoMgr::data();
+    return player.m_RebornProfitCount * player.GetUpgradeInfoHelper()->GetEachCutProfit();
+}
+
+BigInteger UpgradeInfoHelper::GetEachCutProfit() const {
+    return BigInteger(GetUpgradeInfoByType(UpgradeType::CutPrice)->GetValue());
+}
+
+template <class Number>
+Number UpgradeInfoHelper::ValueOf(UpgradeType type) const {
+    return TextUtil::TryParse<Number>(GetUpgradeInfoByType(type)->GetValue()).value();
+}
+
+float UpgradeInfoHelper::GetCriticalChance() const {
+    return ValueOf<float>(UpgradeType::CriticalChance);
+}
+
+float UpgradeInfoHelper::GetCriticalRate() const {
+    return ValueOf<float>(UpgradeType::CriticalRate);
+}
+
+int UpgradeInfoHelper::GetOfflineMaxMinute() const {
+    return ValueOf<int>(UpgradeType::OfflineTime);
+}
+
+float UpgradeInfoHelper::AutoCutSpeed() const {
+    return ValueOf<float>(UpgradeType::AutoCutSpeed);
+}
+
+void UpgradeInfoHelper::ResetAllInfo() {
+    for (const auto& info : m_UpgradeInfoList) info->Reset();
+}
+
+}  // namespace Zeb

@@ -1,0 +1,145 @@
+// How the player's data is saved, begins, and comes back from a save.
+
+#include <algorithm>
+
+#include "core/time/Timer.h"
+#include "engine/system/Clock.h"
+#include "gameplay/economy/Amount.h"
+#include "gameplay/player/PlayerInfo.h"
+#include "tables/game/TDRebornTable.h"
+
+namespace Zeb {
+namespace {
+
+// Bounds what a killed game, which could not stamp the leave time, counts as time away.
+constexpr float LEAVE_TIME_REFRESH_SECONDS = 60;
+
+}  // namespace
+
+void PlayerInfo::Describe(Fields<PlayerInfo>& fields) {
+    fields.Add("m_UpgradeInfoList", &PlayerInfo::m_UpgradeInfoList);
+    fields.Add("m_FruitInfoList", &PlayerInfo::m_FruitInfoList);
+    fields.Add("m_WeaponInfoList", &PlayerInfo::m_WeaponInfoList);
+    fields.Add("m_UsedFruitInfoList", &PlayerInfo::m_UsedFruitInfoList);
+    fields.Add("m_PropInfoList", &PlayerInfo::m_PropInfoList);
+    fields.Add("m_GetCutCountReward", &PlayerInfo::m_GetCutCountReward);
+    fields.Add("m_IsNewPlayer", &PlayerInfo::m_IsNewPlayer);
+    fields.Add("m_IsReborn", &PlayerInfo::m_IsReborn);
+    fields.Add("m_ReBornCount", &PlayerInfo::m_ReBornCount);
+    fields.Add("m_RebornProfitCount", &PlayerInfo::m_RebornProfitCount);
+    fields.Add("m_GoldCountStr", &PlayerInfo::m_GoldCountStr);
+    fields.Add("m_LeaveTime", &PlayerInfo::m_LeaveTime);
+    fields.Add("m_OfflineTime", &PlayerInfo::m_OfflineTime);
+    fields.Add("m_LastLoginTime", &PlayerInfo::m_LastLoginTime);
+    fields.Add("m_ADCount", &PlayerInfo::m_ADCount);
+    fields.Add("m_RotaryTimes", &PlayerInfo::m_RotaryTimes);
+    fields.Add("m_DiamondCount", &PlayerInfo::m_DiamondCount);
+    fields.Add("m_Exp", &PlayerInfo::m_Exp);
+    fields.Add("m_Level", &PlayerInfo::m_Level);
+    fields.Add("m_UnlockFruitCount", &PlayerInfo::m_UnlockFruitCount);
+    fields.Add("m_UnlockWeaponCount", &PlayerInfo::m_UnlockWeaponCount);
+    fields.Add("m_UseWeaponId", &PlayerInfo::m_UseWeaponId);
+    fields.Add("m_LevelUpCutCount", &PlayerInfo::m_LevelUpCutCount);
+    fields.Add("m_CutCount", &PlayerInfo::m_CutCount);
+    fields.Add("m_LevelUpRewardType", &PlayerInfo::m_LevelUpRewardType);
+    fields.Add("m_FlyRewardCutCount", &PlayerInfo::m_FlyRewardCutCount);
+    fields.Add("m_BuffTypes", &PlayerInfo::m_BuffTypes);
+    fields.Add("m_BuffTimes", &PlayerInfo::m_BuffTimes);
+    fields.Add("m_BoxesType", &PlayerInfo::m_BoxesType);
+    fields.Add("m_BoxesMessage", &PlayerInfo::m_BoxesMessage);
+    fields.Add("m_BoxesTime", &PlayerInfo::m_BoxesTime);
+}
+
+void PlayerInfo::InitWithEmptyData() {
+    m_UpgradeInfoHelper = std::make_unique<UpgradeInfoHelper>(m_UpgradeInfoList, true);
+    m_FruitInfoHelper = std::make_unique<FruitInfoHelper>(m_FruitInfoList, true);
+    m_WeaponInfoHelper = std::make_unique<WeaponInfoHelper>(m_WeaponInfoList, true);
+    SetGoldCount(0);
+    ResetLeaveTime();
+    m_LastLoginTime = Clock::Now().ToDateString();
+    m_RotaryTimes = MAX_ROTARY_TIMES;
+    m_ReBornCount = 1;
+    m_RebornProfitCount = 1;
+    SetBoxesInfo(PropType::None, 0, 0);
+    ResetLevel(1);
+}
+
+void PlayerInfo::OnDataLoadFinish() {
+    // There is no guessing what garbled gold stood for: this throws, and the file is kept aside.
+    SetGoldCount(m_GoldCountStr.empty() ? BigInteger() : BigInteger(m_GoldCountStr));
+    if (!m_UpgradeInfoHelper) {
+        AdoptSavedRecords();
+        RepairProgress();
+        RepairOffers();
+    }
+    m_PropInfoList.clear();
+    for (const auto& row : TDWeaponFuritTable::GetPropDataList()) {
+        m_PropInfoList.emplace_back(std::make_shared<PropInfo>())->Init(row, true);
+    }
+    RefillSpinsOnNewDay();
+    CheckLeaveTime();
+    m_FlyRewardCutCount = 0;
+    Timer::S()->Post2Really(Bind(this, &PlayerInfo::ResetLeaveTime), LEAVE_TIME_REFRESH_SECONDS, Timer::FOREVER);
+}
+
+void PlayerInfo::AdoptSavedRecords() {
+    // The file holds each used fruit twice. The copy only stands in for a record that is missing.
+    const FruitInfoHelper::List savedUsedFruit = std::exchange(m_UsedFruitInfoList, {});
+    m_FruitInfoList.insert(m_FruitInfoList.end(), savedUsedFruit.begin(), savedUsedFruit.end());
+
+    m_UpgradeInfoHelper = std::make_unique<UpgradeInfoHelper>(m_UpgradeInfoList, false);
+    m_WeaponInfoHelper = std::make_unique<WeaponInfoHelper>(m_WeaponInfoList, false);
+    m_FruitInfoHelper = std::make_unique<FruitInfoHelper>(m_FruitInfoList, false);
+
+    for (const auto& candidates : {savedUsedFruit, m_FruitInfoList}) {
+        for (const auto& candidate : candidates) {
+            FruitInfo* fruit = candidate ? m_FruitInfoHelper->FindById(candidate->m_Id) : nullptr;
+            if (fruit && fruit->m_IsUnlock) AddUsedFruitInfo(*fruit);
+        }
+    }
+
+    const WeaponInfo* weapon = m_WeaponInfoHelper->FindById(m_UseWeaponId);
+    if (!weapon || !weapon->m_IsUnlock) m_UseWeaponId = m_WeaponInfoHelper->FindFirstOwned()->m_Id;
+    m_UnlockFruitCount = std::clamp(m_UnlockFruitCount, 1, static_cast<int>(m_FruitInfoList.size()));
+    m_UnlockWeaponCount = std::clamp(m_UnlockWeaponCount, 1, static_cast<int>(m_WeaponInfoList.size()));
+}
+
+void PlayerInfo::RepairProgress() {
+    m_DiamondCount = std::max(m_DiamondCount, 0);
+    m_RotaryTimes = std::clamp(m_RotaryTimes, 0, MAX_ROTARY_TIMES);
+
+    m_Level = std::max(m_Level, 1);
+    if (m_LevelUpCutCount < 1) ReadLevelRow();
+    m_CutCount = std::max(std::min(m_CutCount, m_LevelUpCutCount), 0);
+
+    // Without a rebirth table there is nothing to hold the count against.
+    if (TDRebornTable::count() > 0) m_ReBornCount = std::min(m_ReBornCount, TDRebornTable::count());
+    m_ReBornCount = std::max(m_ReBornCount, 1);
+    if (m_RebornProfitCount < 1) {
+        const auto life = TDRebornTable::GetDataByRebornCount(m_ReBornCount);
+        m_RebornProfitCount = life ? life->profitCount : 1;
+    }
+}
+
+void PlayerInfo::RepairOffers() {
+    const std::size_t buffs = std::min(m_BuffTypes.size(), m_BuffTimes.size());
+    m_BuffTypes.resize(buffs);
+    m_BuffTimes.resize(buffs);
+
+    const auto content = ParseAmount(m_BoxesMessage);
+    const auto type = static_cast<PropType>(m_BoxesType);
+    const bool canBeGiven =
+        content && (type == PropType::Gold || (type == PropType::Fruit && *content < m_FruitInfoList.size()) ||
+                    (type == PropType::Weapon && *content < m_WeaponInfoList.size()));
+    if (!canBeGiven) SetBoxesInfo(PropType::None, 0, 0);
+}
+
+void PlayerInfo::RefillSpinsOnNewDay() {
+    const DateTime now = Clock::Now();
+    const auto lastRefill = DateTime::Parse(m_LastLoginTime);
+    if (lastRefill && now.DaysSince(*lastRefill) < 1) return;
+    m_LastLoginTime = now.ToDateString();
+    m_RotaryTimes = MAX_ROTARY_TIMES;
+}
+
+}  // namespace Zeb
