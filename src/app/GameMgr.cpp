@@ -1,5 +1,6 @@
 #include "app/GameMgr.h"
 
+#include "app/GuideModule.h"
 #include "app/startup/StartProcessModule.h"
 #include "core/log/Log.h"
 #include "core/singleton/TMonoSingleton.h"
@@ -51,6 +52,7 @@ bool GameMgr::hasGameStarted() const {
 void GameMgr::TryStartGameplay() {
     if (!hasGameStarted()) return;
     UIMgr::S()->ClosePanelAsUIID(UIID::LogoPanel);
+    GetCom<GuideModule>()->StartGuide();
 }
 
 void GameMgr::OnApplicationQuit() {

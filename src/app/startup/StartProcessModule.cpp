@@ -1,6 +1,7 @@
 #include "app/startup/StartProcessModule.h"
 
 #include "app/GameMgr.h"
+#include "app/GuideModule.h"
 #include "app/input/InputModule.h"
 #include "core/helpers/RandomHelper.h"
 #include "core/log/Log.h"
@@ -45,6 +46,7 @@ class InitModuleNode final : public ExecuteNode {
         game.AddCom<UIDataModule>();
         game.AddCom<InputModule>();
         game.AddCom<CommonResModule>();
+        game.AddCom<GuideModule>();
         setIsFinish(true);
     }
 };

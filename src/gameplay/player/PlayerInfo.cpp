@@ -153,15 +153,20 @@ void PlayerInfo::ResetAllInfo() {
 
 std::int64_t PlayerInfo::CheckLeaveTime() {
     const auto leftAt = TextUtil::TryParse<std::int64_t>(m_LeaveTime);
-    const std::int64_t away = leftAt && *leftAt >= 0 ? Helper::GetCurrentTimeSecond() - *leftAt : 0;
+    const std::int64_t away = leftAt && *leftAt >= 0 ? Helper::GetCurrentTimeSecond() - m_OwedOfflineTime - *leftAt : 0;
     m_OfflineTime = ToCount(away);
     ResetLeaveTime();
     return away;
 }
 
 void PlayerInfo::ResetLeaveTime() {
-    m_LeaveTime = std::to_string(Helper::GetCurrentTimeSecond());
+    m_LeaveTime = std::to_string(Helper::GetCurrentTimeSecond() - m_OwedOfflineTime);
     SetDataDirty();
+}
+
+void PlayerInfo::AddOwedOfflineTime(int seconds) {
+    m_OwedOfflineTime = ToCount(std::int64_t{m_OwedOfflineTime} + seconds);
+    ResetLeaveTime();
 }
 
 void PlayerInfo::AddRotaryTimes(int rotaryTimes) {

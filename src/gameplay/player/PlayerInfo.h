@@ -83,6 +83,11 @@ public:
     /// Takes the time since the player was last seen as the time away, and gives it in seconds.
     std::int64_t CheckLeaveTime();
     void ResetLeaveTime();
+    /// The seconds away whose earnings the player has yet to be paid. They are saved as part of the leave time, so the
+    /// next start finds them again.
+    int GetOwedOfflineTime() const { return m_OwedOfflineTime; }
+    /// Negative seconds are ones that have been paid for.
+    void AddOwedOfflineTime(int seconds);
 
     int GetRotaryTimes() const { return m_RotaryTimes; }
     void AddRotaryTimes(int rotaryTimes);
@@ -153,6 +158,7 @@ private:
     std::unique_ptr<FruitInfoHelper> m_FruitInfoHelper;
     std::unique_ptr<WeaponInfoHelper> m_WeaponInfoHelper;
     BigInteger m_GoldCount;
+    int m_OwedOfflineTime = 0;
 };
 
 }  // namespace Zeb
