@@ -5,6 +5,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/assets/PackedFormats.h"
 #include "engine/render/gl/GlObject.h"
+#include "engine/system/Names.h"
 
 namespace Zeb::Engine {
 
@@ -16,8 +17,8 @@ enum class TextureFormat {
     Alpha8,
 };
 
-enum class FilterMode { Point, Bilinear };
-enum class WrapMode { Repeat, Clamp };
+ZEB_ENUM(FilterMode, Point, Bilinear);
+ZEB_ENUM(WrapMode, Repeat, Clamp);
 
 /// A picture for shaders to read. Its first row is the bottom one, at v = 0. The driver gets it when it is first drawn.
 class Texture : public Asset {

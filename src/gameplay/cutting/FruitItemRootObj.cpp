@@ -1,0 +1,187 @@
+#include "gameplay/cutting/FruitItemRootObj.h"
+
+#include "core/events/EventSystem.h"
+#include "core/helpers/Helper.h"
+#include "core/helpers/RandomHelper.h"
+#include "core/numbers/StringHelper.h"
+#include "engine/physics/RigidBody.h"
+#include "gameplay/cutting/Fruit.h"
+#include "gameplay/cutting/KnifeControl.h"
+#include "gameplay/effects/EffectControl.h"
+#include "gameplay/player/PlayerInfoMgr.h"
+
+namespace Zeb {
+namespace {
+
+constexpr float RELEASE_INTERVAL = 0.03F;
+constexpr float UNCUT_DELAY = 0.11F;
+constexpr Vec3 SPARGING_POSITION{0, 0.26F, 0};
+/// High above the road, so that a push also tips the slice forwards.
+constexpr Vec3 PUSH_POINT{0, 10, 0};
+constexpr int PERCENT = 100;
+
+Vec3 RandomPush() {
+    const int sideways = RandomHelper::Range(-50, 50);
+    const int upwards = RandomHelper::Range(70, 100);
+    const int forwards = RandomHelper::Range(100, 200);
+    return {sideways, upwards, forwards};
+}
+
+bool RollCritical() {
+    if (KnifeControl::S()->GetIsUperIncome()) return true;
+    const float chance = UPGRADE_VALUE(CriticalChance);
+    return static_cast<float>(RandomHelper::Range(0, PERCENT * PERCENT)) <= chance * PERCENT;
+}
+
+}  // namespace
+
+void FruitItemRootObj::Describe(Fields<FruitItemRootObj>& fields) {
+    fields.Add("m_CutPositionZ", &FruitItemRootObj::m_CutPositionZ);
+    fields.Add("m_LeftChildCount", &FruitItemRootObj::m_LeftChildCount);
+    fields.Add("m_HeadChildMaxIndex", &FruitItemRootObj::m_HeadChildMaxIndex);
+    fields.Add("m_HeadChildMinIndex", &FruitItemRootObj::m_HeadChildMinIndex);
+}
+
+void FruitItemRootObj::Init() {
+    if (!std::exchange(m_HasBeenUsed, true)) {
+        RecordSlices();
+        const FruitInfo& record = *PlayerInfoMgr::data()->m_FruitInfoList.at(GetComponent<Fruit>()->GetDataIndex());
+        effectJuiceName = record.m_ParticleJuice;
+        effectSparging = record.m_ParticleSparging;
+        effectClastic = record.m_ParticleClastic;
+    }
+    m_BeforeCutIndex = 0;
+    m_CurrentIndex = -1;
+    m_KnifeCount = 0;
+    m_IsCut = false;
+    Timer::Cancel(std::exchange(m_TimerId, -1));
+}
+
+void FruitItemRootObj::RecordSlices() {
+    for (const auto& child : object().children()) {
+        m_ChildrenArray.emplace_back(&child->transform());
+        m_ChildrenInitPositionArray.push_back(child->transform().localPosition());
+    }
+}
+
+void FruitItemRootObj::ResetState() {
+    // A release that outlived the ride would knock a slice off the next one.
+    m_ReleaseTimers.Clear();
+    for (int i = 0; i <= lastSlice(); ++i) {
+        Transform& slice = *m_ChildrenArray[i];
+        slice.GetComponent<RigidBody>()->SetKinematic(true);
+        slice.SetLocalPosition(m_ChildrenInitPositionArray[i]);
+        slice.SetLocalRotation(NO_ROTATION);
+    }
+}
+
+void FruitItemRootObj::Split(int knifeCount) {
+    PlayCutEffects();
+    PlayerInfoMgr::data()->AddCutCount(1);
+
+    const int index = BinarySearch(m_ChildrenArray, 0, lastSlice() + 1, m_CutPositionZ);
+    if (m_IsCut && knifeCount == m_KnifeCount) {
+        ContinueCut(index);
+    } else {
+        NewCut(index);
+    }
+    m_IsCut = true;
+    m_KnifeCount = knifeCount;
+    AddCutPrice();
+}
+
+void FruitItemRootObj::SetIsCut() {
+    Timer::Cancel(m_TimerId);
+    const auto markUncut = [self = Handle<FruitItemRootObj>(this)] {
+        if (self) self->m_IsCut = false;
+    };
+    m_TimerId = Timer::S()->Post2Really(markUncut, UNCUT_DELAY);
+}
+
+void FruitItemRootObj::PlayCutEffects() {
+    const auto play = [](SceneObject* parent, Vec3 position, const std::string& name) {
+        if (EffectControl::IsEffectName(name)) EffectControl::S()->PlayEffect(parent, position, name);
+    };
+    play(nullptr, transform().position(), effectJuiceName);
+    play(&object(), SPARGING_POSITION, effectSparging);
+    play(nullptr, transform().position(), effectClastic);
+}
+
+int FruitItemRootObj::BinarySearch(std::span<const Handle<Transform>> slices, int low, int high, float cutZ) {
+    const int last = static_cast<int>(slices.size()) - 1;
+    while (low <= high) {
+        const int middle = (low + high) / 2;
+        if (middle > last) return last;
+        if (slices[middle]->position().z > cutZ) {
+            low = middle + 1;
+        } else {
+            high = middle - 1;
+        }
+    }
+    return low;
+}
+
+void FruitItemRootObj::NewCut(int index) {
+    m_BeforeCutIndex = index;
+    if (index > m_HeadChildMaxIndex) {
+        StartRelease({.first = index - m_LeftChildCount,
+                      .ticks = 2 * m_LeftChildCount + 1,
+                      .highest = lastSlice(),
+                      .mark = Release::Mark::Advances});
+    } else {
+        const int highest = index > m_HeadChildMinIndex ? m_HeadChildMaxIndex - 1 : index;
+        StartRelease({.first = -1, .ticks = m_HeadChildMaxIndex + 1, .highest = highest});
+    }
+}
+
+void FruitItemRootObj::ContinueCut(int index) {
+    const int headTicks = m_HeadChildMaxIndex + 1;
+    if (index > m_HeadChildMaxIndex) {
+        StartRelease({.first = m_BeforeCutIndex - m_LeftChildCount,
+                      .ticks = index + 1 - m_BeforeCutIndex + 2 * m_LeftChildCount,
+                      .lowest = m_HeadChildMaxIndex + 1,
+                      .highest = lastSlice(),
+                      .mark = Release::Mark::Advances});
+    } else if (index > m_HeadChildMinIndex) {
+        m_BeforeCutIndex = index;
+        StartRelease({.first = 0, .ticks = headTicks, .highest = m_HeadChildMaxIndex - 1});
+    } else {
+        StartRelease({.first = 1, .ticks = headTicks, .step = 2, .highest = index, .mark = Release::Mark::FollowsSlice});
+    }
+}
+
+void FruitItemRootObj::StartRelease(const Release& release) {
+    // With the first stroke's release far ahead nothing is left to do, and a count below zero would tick for ever.
+    if (release.ticks <= 0) return;
+    m_ReleaseTimers.Add(
+        Timer::S()->Post2Really(Bind(this, &FruitItemRootObj::OnReleaseTick, release), RELEASE_INTERVAL, release.ticks));
+}
+
+void FruitItemRootObj::OnReleaseTick(const Release& release, int tick) {
+    const int slice = release.first + (tick - 1) * release.step;
+    if (slice <= m_CurrentIndex || slice < release.lowest || slice > release.highest) return;
+    SetCurrentIndex(slice);
+    if (release.mark == Release::Mark::Advances) ++m_BeforeCutIndex;
+    if (release.mark == Release::Mark::FollowsSlice) m_BeforeCutIndex = slice + 1;
+}
+
+void FruitItemRootObj::SetCurrentIndex(int index) {
+    if (index <= m_CurrentIndex || index > lastSlice()) return;
+    m_CurrentIndex = index;
+    RigidBody& body = *m_ChildrenArray[index]->GetComponent<RigidBody>();
+    body.SetKinematic(false);
+    body.AddForceAtPoint(RandomPush(), PUSH_POINT);
+}
+
+void FruitItemRootObj::AddCutPrice() {
+    PlayerInfo& player = *PlayerInfoMgr::data();
+    const bool isCritical = RollCritical();
+    BigInteger money = CUT_PRICE;
+    if (isCritical) money = money * static_cast<int>(UPGRADE_VALUE(CriticalRate) + PERCENT) / PERCENT;
+
+    player.AddGoldCount(money, true);
+    if (isCritical) EventSystem::S()->Send(EventID::Critical);
+    EventSystem::S()->Send(EventID::ShowFloatAddGold, StringHelper::FormatBigMoney(money), !isCritical);
+}
+
+}  // namespace Zeb

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "core/singleton/TMonoSingleton.h"
+
+namespace Zeb {
+
+/// Finds what lies under the blade, by rays straight down from every other blade point, and cuts or opens it.
+class RaycastCutControl final : public TMonoSingleton<RaycastCutControl> {
+public:
+    /// The guide that teaches cutting. It waits for the first fruit, and the knife waits for it.
+    static constexpr int FIRST_CUT_GUIDE = 1;
+
+    static void Describe(Fields<RaycastCutControl>& fields);
+
+    /// Acts on the first item that a ray meets.
+    void RaycastToCut(int knifeCount);
+    /// Whether the ray from that point met a fruit or a box.
+    bool RayCast(int pointIndex, int knifeCount);
+    /// Whether a fruit lies under that point.
+    bool GuideRayCast(int pointIndex) const;
+
+private:
+    void Awake() override;
+    void ProbeForFirstFruit();
+    SceneObject* ObjectUnder(int pointIndex) const;
+
+    std::vector<Handle<Transform>> m_RayCastTransformList;
+    int m_TimerID = -1;
+};
+
+}  // namespace Zeb
