@@ -4,6 +4,10 @@
 #include "app/startup/StartProcessModule.h"
 #include "core/log/Log.h"
 #include "core/singleton/TMonoSingleton.h"
+#include "gameplay/GameplayMgr.h"
+#include "gameplay/conveyor/FruitManager.h"
+#include "gameplay/cutting/KnifeControl.h"
+#include "gameplay/player/PlayerInfoMgr.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/registry/UIDataModule.h"
 
@@ -51,7 +55,10 @@ bool GameMgr::hasGameStarted() const {
 
 void GameMgr::TryStartGameplay() {
     if (!hasGameStarted()) return;
+    GameplayMgr::S()->StartGame();
+    FruitManager::S()->Excute();
     UIMgr::S()->ClosePanelAsUIID(UIID::LogoPanel);
+    KnifeControl::S()->InitMgr();
     GetCom<GuideModule>()->StartGuide();
 }
 
@@ -60,6 +67,7 @@ void GameMgr::OnApplicationQuit() {
     if (!hasGameStarted()) return;
     EventSystem::S()->Send(EventID::RecordBoxesInfo);
     EventSystem::S()->Send(EventID::RecordBuffTime);
+    PlayerInfoMgr::data()->ResetLeaveTime();
     Log::i("离开时记录时间");
 }
 

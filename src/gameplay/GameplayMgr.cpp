@@ -16,7 +16,8 @@ void GameplayMgr::OnComAwake() {
 }
 
 void GameplayMgr::StartGame() {
-    PlayerInfoMgr();
+    // Making the handler loads the data, which then outlives it.
+    PlayerInfoMgr{};
     SimulationMgr::S()->StartSimulate();
     FruitManager::S()->InitMgr();
     EffectControl::S()->InitMgr();

@@ -5,6 +5,7 @@
 #include "app/input/InputModule.h"
 #include "core/helpers/RandomHelper.h"
 #include "core/log/Log.h"
+#include "gameplay/GameplayMgr.h"
 #include "resources/loading/ResHolder.h"
 #include "resources/loading/ResMgr.h"
 #include "tables/config/AppConfig.h"
@@ -47,6 +48,7 @@ class InitModuleNode final : public ExecuteNode {
         game.AddCom<InputModule>();
         game.AddCom<CommonResModule>();
         game.AddCom<GuideModule>();
+        game.AddCom<GameplayMgr>();
         setIsFinish(true);
     }
 };

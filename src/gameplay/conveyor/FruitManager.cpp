@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "ads/AdsMgr.h"
 #include "core/events/EventSystem.h"
 #include "core/time/Timer.h"
 #include "engine/scene/Template.h"
 #include "engine/system/Random.h"
+#include "gameplay/OfferVideo.h"
 #include "gameplay/RatingOffer.h"
 #include "gameplay/conveyor/RoadManager.h"
 #include "gameplay/cutting/Fruit.h"
@@ -60,9 +60,7 @@ std::optional<int> DataIndexOf(const std::string& name) {
 
 /// A box is opened by watching a video, so none is sent out unless one is ready.
 bool CanOfferBox() {
-    if (!GuideMgr::S()->IsGuideFinish(LAST_GUIDE)) return false;
-    const auto* slot = AdsMgr::S()->GetAdInterface("Reward0");
-    return slot && slot->isAdReady();
+    return GuideMgr::S()->IsGuideFinish(LAST_GUIDE) && IsVideoReady();
 }
 
 void ReturnToPool(SceneObject& item) {

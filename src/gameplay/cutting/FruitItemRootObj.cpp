@@ -1,7 +1,6 @@
 #include "gameplay/cutting/FruitItemRootObj.h"
 
 #include "core/events/EventSystem.h"
-#include "core/helpers/Helper.h"
 #include "core/helpers/RandomHelper.h"
 #include "core/numbers/StringHelper.h"
 #include "engine/physics/RigidBody.h"
@@ -27,9 +26,8 @@ Vec3 RandomPush() {
     return {sideways, upwards, forwards};
 }
 
-bool RollCritical() {
+bool RollCritical(float chance) {
     if (KnifeControl::S()->GetIsUperIncome()) return true;
-    const float chance = UPGRADE_VALUE(CriticalChance);
     return static_cast<float>(RandomHelper::Range(0, PERCENT * PERCENT)) <= chance * PERCENT;
 }
 
@@ -175,9 +173,10 @@ void FruitItemRootObj::SetCurrentIndex(int index) {
 
 void FruitItemRootObj::AddCutPrice() {
     PlayerInfo& player = *PlayerInfoMgr::data();
-    const bool isCritical = RollCritical();
-    BigInteger money = CUT_PRICE;
-    if (isCritical) money = money * static_cast<int>(UPGRADE_VALUE(CriticalRate) + PERCENT) / PERCENT;
+    const UpgradeInfoHelper& upgrades = *player.GetUpgradeInfoHelper();
+    const bool isCritical = RollCritical(upgrades.GetCriticalChance());
+    BigInteger money = UpgradeInfoHelper::GetCutPrice();
+    if (isCritical) money = money * static_cast<int>(upgrades.GetCriticalRate() + PERCENT) / PERCENT;
 
     player.AddGoldCount(money, true);
     if (isCritical) EventSystem::S()->Send(EventID::Critical);

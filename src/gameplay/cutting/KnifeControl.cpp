@@ -1,14 +1,12 @@
 #include "gameplay/cutting/KnifeControl.h"
 
 #include "core/events/EventSystem.h"
-#include "core/helpers/Helper.h"
 #include "engine/system/Clock.h"
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/events/Pointer.h"
 #include "gameplay/RatingOffer.h"
 #include "gameplay/cutting/RaycastCutControl.h"
 #include "gameplay/player/PlayerInfoMgr.h"
-#include "resources/audio/SoundControl.h"
 #include "tutorial/GuideMgr.h"
 
 namespace Zeb {
@@ -127,7 +125,7 @@ void KnifeControl::ChangeState(CutType type) {
 
 void KnifeControl::AutoSlowCut() {
     Enter(CutType::AutoSlowCut);
-    const float pause = UPGRADE_VALUE(AutoCutSpeed);
+    const float pause = PlayerInfoMgr::data()->GetUpgradeInfoHelper()->AutoCutSpeed();
     StartSwing({pause, m_SlowCutDuration, Ease::InCirc, Ease::OutExpo, &KnifeControl::CutAsNewStroke});
     m_CutSequence.Forever();
 }
@@ -177,7 +175,6 @@ void KnifeControl::StartSwing(const Swing& swing) {
 void KnifeControl::Cut() {
     // A fault in whatever hears of the cut would otherwise end the swing, and with it the player's income.
     Guarded([this] { RaycastCutControl::S()->RaycastToCut(m_KnifeCount); });
-    SoundControl::S()->PlayCutSound();
 }
 
 void KnifeControl::CutAsNewStroke() {

@@ -40,7 +40,7 @@ void OpenBox(SceneObject& box, PropType content) {
     box.GetComponent<Fruit>()->Open();
     const PlayerInfo& player = *PlayerInfoMgr::data();
     if (content == PropType::Gold) {
-        EventSystem::S()->Send(EventID::BoxesOpen, content, CUT_PRICE * CUTS_IN_A_GOLD_BOX);
+        EventSystem::S()->Send(EventID::BoxesOpen, content, UpgradeInfoHelper::GetCutPrice() * CUTS_IN_A_GOLD_BOX);
     } else if (content == PropType::Fruit) {
         OfferLocked(content, player.m_FruitInfoList);
     } else {
