@@ -1,14 +1,15 @@
 #include "gameplay/GameplayTypes.h"
 
 #include "engine/system/Factory.h"
-#include "gameplay/GameplayMgr.h"
 #include "gameplay/CameraControl.h"
+#include "gameplay/GameplayMgr.h"
 #include "gameplay/conveyor/FruitManager.h"
 #include "gameplay/conveyor/RoadManager.h"
 #include "gameplay/cutting/Fruit.h"
 #include "gameplay/cutting/FruitItemRootObj.h"
 #include "gameplay/cutting/KnifeControl.h"
 #include "gameplay/cutting/RaycastCutControl.h"
+#include "gameplay/economy/UpgradeHandler.h"
 #include "gameplay/effects/EffectControl.h"
 #include "gameplay/effects/ParticleCtrller.h"
 #include "gameplay/toolkit/AutoDisableBehaviour.h"
@@ -17,13 +18,14 @@
 #include "gameplay/toolkit/RaycastArea.h"
 #include "gameplay/toolkit/Spawners.h"
 #include "gameplay/toolkit/WorldMgr.h"
-#include "gameplay/economy/UpgradeHandler.h"
 
 namespace Zeb {
 
 void RegisterGameplayTypes() {
-    RegisterComponents<GameplayRoot, SimulationMgr, CameraControl, KnifeControl, RaycastCutControl, Fruit, FruitItemRootObj, FruitManager, RoadManager, EffectControl, ParticleCtrller>();
-    RegisterComponents<AutoDisableBehaviour, FollowTarget, RotateForever, ObjectMove, CollisionEnterCreate, DesGameObject, ModelShow3D, RaycastArea, WorldMgr, WorldRoot>();
+    RegisterComponents<GameplayRoot, SimulationMgr, CameraControl, KnifeControl, RaycastCutControl, Fruit,
+                       FruitItemRootObj, FruitManager, RoadManager, EffectControl, ParticleCtrller>();
+    RegisterComponents<AutoDisableBehaviour, FollowTarget, RotateForever, ObjectMove, CollisionEnterCreate,
+                       DesGameObject, ModelShow3D, RaycastArea, WorldMgr, WorldRoot>();
     Factory<UpgradeHandler>::Register<CutPriceHandler, CriticalChanceHandler, CriticalRateHandler, OfflineTimeHandler,
                                       AutoCutSpeedHandler>();
 }

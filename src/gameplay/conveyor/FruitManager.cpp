@@ -5,6 +5,7 @@
 #include "core/events/EventSystem.h"
 #include "core/time/Timer.h"
 #include "engine/scene/Template.h"
+#include "engine/system/EngineLog.h"
 #include "engine/system/Random.h"
 #include "gameplay/OfferVideo.h"
 #include "gameplay/RatingOffer.h"

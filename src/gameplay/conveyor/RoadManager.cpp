@@ -4,6 +4,7 @@
 #include "core/log/Log.h"
 #include "core/time/Timer.h"
 #include "engine/scene/Template.h"
+#include "engine/system/EngineLog.h"
 #include "gameplay/player/PlayerInfoMgr.h"
 #include "resources/pool/GameObjectPoolMgr.h"
 

@@ -144,15 +144,16 @@ void FruitItemRootObj::ContinueCut(int index) {
         m_BeforeCutIndex = index;
         StartRelease({.first = 0, .ticks = headTicks, .highest = m_HeadChildMaxIndex - 1});
     } else {
-        StartRelease({.first = 1, .ticks = headTicks, .step = 2, .highest = index, .mark = Release::Mark::FollowsSlice});
+        StartRelease(
+            {.first = 1, .ticks = headTicks, .step = 2, .highest = index, .mark = Release::Mark::FollowsSlice});
     }
 }
 
 void FruitItemRootObj::StartRelease(const Release& release) {
     // With the first stroke's release far ahead nothing is left to do, and a count below zero would tick for ever.
     if (release.ticks <= 0) return;
-    m_ReleaseTimers.Add(
-        Timer::S()->Post2Really(Bind(this, &FruitItemRootObj::OnReleaseTick, release), RELEASE_INTERVAL, release.ticks));
+    m_ReleaseTimers.Add(Timer::S()->Post2Really(Bind(this, &FruitItemRootObj::OnReleaseTick, release), RELEASE_INTERVAL,
+                                                release.ticks));
 }
 
 void FruitItemRootObj::OnReleaseTick(const Release& release, int tick) {

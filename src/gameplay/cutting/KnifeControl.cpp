@@ -2,6 +2,7 @@
 
 #include "core/events/EventSystem.h"
 #include "engine/system/Clock.h"
+#include "engine/system/EngineLog.h"
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/events/Pointer.h"
 #include "gameplay/RatingOffer.h"

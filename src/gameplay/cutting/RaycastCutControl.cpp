@@ -56,7 +56,8 @@ void RaycastCutControl::Describe(Fields<RaycastCutControl>& fields) {
 
 void RaycastCutControl::Awake() {
     if (GuideMgr::S()->IsGuideFinish(FIRST_CUT_GUIDE)) return;
-    m_TimerID = Timer::S()->Post2Really(Bind(this, &RaycastCutControl::ProbeForFirstFruit), PROBE_INTERVAL, PROBE_TICKS);
+    m_TimerID =
+        Timer::S()->Post2Really(Bind(this, &RaycastCutControl::ProbeForFirstFruit), PROBE_INTERVAL, PROBE_TICKS);
 }
 
 void RaycastCutControl::ProbeForFirstFruit() {

@@ -2,6 +2,7 @@
 
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Template.h"
+#include "engine/system/EngineLog.h"
 #include "gameplay/effects/ParticleCtrller.h"
 #include "gameplay/player/PlayerInfoMgr.h"
 #include "resources/pool/GameObjectPoolMgr.h"
@@ -31,7 +32,8 @@ void EffectControl::InitMgr() {
         if (!IsEffectName(name) || pools.HasPool(name)) return;
         pools.AddPool(name, m_ResLoader->LoadSync<Template>(name), limit, start);
     };
-    for (const auto name : {&FruitInfo::m_ParticleJuice, &FruitInfo::m_ParticleSparging, &FruitInfo::m_ParticleClastic}) {
+    for (const auto name :
+         {&FruitInfo::m_ParticleJuice, &FruitInfo::m_ParticleSparging, &FruitInfo::m_ParticleClastic}) {
         for (const auto& fruit : PlayerInfoMgr::data()->m_FruitInfoList) {
             addPool((*fruit).*name, CUT_POOL_LIMIT, CUT_POOL_START);
         }

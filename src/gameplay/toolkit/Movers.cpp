@@ -39,7 +39,8 @@ void ObjectMove::Describe(Fields<ObjectMove>& fields) {
 
 void ObjectMove::Update() {
     constexpr float SECONDS_PER_FRAME = 0.02F;
-    transform().SetPosition(transform().position() + transform().TransformDirection(AXIS_Z) * (speed * SECONDS_PER_FRAME));
+    transform().SetPosition(transform().position() +
+                            transform().TransformDirection(AXIS_Z) * (speed * SECONDS_PER_FRAME));
 }
 
 }  // namespace Zeb

@@ -9,7 +9,9 @@ namespace Zeb {
 /// A widget that takes the pointer and draws nothing.
 class RaycastArea final : public Graphic {
 private:
-    void BuildMesh(const Rect& /*rect*/, WidgetMesh& /*mesh*/) override { object().SetLayer(LayerDefine::LAYER_HIDE_UI); }
+    void BuildMesh(const Rect& /*rect*/, WidgetMesh& /*mesh*/) override {
+        object().SetLayer(LayerDefine::LAYER_HIDE_UI);
+    }
     const Texture* mainTexture() const override { return nullptr; }
 };
 
