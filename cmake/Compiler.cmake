@@ -33,3 +33,8 @@ if(MOLD)
 endif()
 # Lets a call stack in the log name the program's own functions.
 add_link_options(-rdynamic)
+
+if(ZEB_SANITIZE)
+    add_library(zeb_sanitizer_hooks OBJECT ${CMAKE_CURRENT_LIST_DIR}/SanitizerHooks.cpp)
+    link_libraries(zeb_sanitizer_hooks)
+endif()

@@ -1,0 +1,22 @@
+// Linked into every program of a sanitizer build, to keep what other people's libraries do out of the reports.
+
+extern "C" {
+
+// Mesa unloads its driver at exit, and then whatever the driver's globals held looks lost.
+int dlclose(void*) {
+    return 0;
+}
+
+const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n"
+           "leak:libfontconfig.so\n";
+}
+
+const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
+const char* __ubsan_default_options() {
+    return "print_stacktrace=1";
+}
+}
