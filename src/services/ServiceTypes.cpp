@@ -1,7 +1,19 @@
 #include "services/ServiceTypes.h"
 
+#include "engine/system/Factory.h"
+#include "services/analytics/adapters/AppsflyerDataAdapter.h"
+#include "services/analytics/adapters/FacebookDataAdapter.h"
+#include "services/analytics/adapters/FirebaseDataAdapter.h"
+#include "services/analytics/adapters/UmengAdapter.h"
+#include "services/config/SDKConfig.h"
+#include "services/rating/RatePanel.h"
+
 namespace Zeb {
 
-void RegisterServiceTypes() {}
+void RegisterServiceTypes() {
+    SettingsAsset::Register<SDKConfig>();
+    Factory<ISDKAdapter>::Register<AppsflyerDataAdapter, UmengAdapter, FacebookDataAdapter, FirebaseDataAdapter>();
+    RegisterComponents<RatePanel>();
+}
 
 }  // namespace Zeb
