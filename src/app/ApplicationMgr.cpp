@@ -5,15 +5,37 @@
 #include "engine/assets/Assets.h"
 #include "engine/scene/Template.h"
 #include "engine/system/Device.h"
+#include "services/BuglyMgr.h"
+#include "services/SDKMgr.h"
+#include "services/analytics/DataAnalysisMgr.h"
+#include "services/social/SocialMgr.h"
 
 namespace Zeb {
+namespace {
 
-void ApplicationMgr::InitThirdLibConfig() {}
+/// Crash reporting and analytics come first, so that they can hear of the others.
+void StartServices() {
+    BuglyMgr::S()->Init();
+    DataAnalysisMgr::S()->Init();
+    SocialMgr::S()->Init();
+}
+
+}  // namespace
+
+void ApplicationMgr::InitThirdLibConfig() {
+    SDKMgr::S()->Init(StartServices);
+}
+
+void ApplicationMgr::InitSDK() {
+    BuglyMgr::S()->Init();
+    DataAnalysisMgr::S()->Init();
+    SocialMgr::S()->Init();
+}
 
 void ApplicationMgr::InitAppEnvironment() {
     Device::SetNeverSleep(true);
     // The save comes last, so that it holds what the others record as they quit.
-    Scene::SetQuitOrder({typeid(GameMgr), typeid(ApplicationMgr)});
+    Scene::SetQuitOrder({typeid(GameMgr), typeid(DataAnalysisMgr), typeid(ApplicationMgr)});
 }
 
 void ApplicationMgr::StartGame() {

@@ -9,6 +9,9 @@ class ApplicationMgr final : public AbstractApplicationMgr<ApplicationMgr> {
 public:
     static constexpr std::string_view SCENE_PATH = "[App]/ApplicationMgr";
 
+    /// For a build without ads or Firebase: starts the other services, in place of SDKMgr.
+    static void InitSDK();
+
 private:
     void InitThirdLibConfig() override;
     void InitAppEnvironment() override;

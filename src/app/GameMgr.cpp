@@ -8,6 +8,7 @@
 #include "gameplay/conveyor/FruitManager.h"
 #include "gameplay/cutting/KnifeControl.h"
 #include "gameplay/player/PlayerInfoMgr.h"
+#include "services/analytics/DataAnalysisMgr.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/registry/UIDataModule.h"
 
@@ -55,6 +56,7 @@ bool GameMgr::hasGameStarted() const {
 
 void GameMgr::TryStartGameplay() {
     if (!hasGameStarted()) return;
+    DataAnalysisMgr::S()->CustomEventLifeCircleSingle("first_game_open");
     GameplayMgr::S()->StartGame();
     FruitManager::S()->Excute();
     UIMgr::S()->ClosePanelAsUIID(UIID::LogoPanel);

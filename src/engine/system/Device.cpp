@@ -44,6 +44,11 @@ utsname Kernel() {
     return kernel;
 }
 
+/// A desktop has a browser but no phone's store, and would answer such an address with an error box.
+bool OpenOnDesktop(const std::string& url) {
+    return url.starts_with("http") && SDL_OpenURL(url.c_str()) == 0;
+}
+
 }  // namespace
 
 fs::path DataFolder() {
@@ -111,7 +116,7 @@ bool OpenUrl(const std::string& url) {
         EngineLog::Warning(fmt::format("Refused to open \"{}\": not a web, store or mail address", url));
         return false;
     }
-    const bool opened = s_UrlOpener ? s_UrlOpener(url) : SDL_OpenURL(url.c_str()) == 0;
+    const bool opened = s_UrlOpener ? s_UrlOpener(url) : OpenOnDesktop(url);
     if (!opened) {
         EngineLog::Warning(fmt::format("Nothing on this machine opens {}", url));
     }

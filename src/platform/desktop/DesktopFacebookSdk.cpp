@@ -16,7 +16,8 @@ public:
     }
 
     void LogAppEvent(std::string_view event, float valueToSum, const EventParams& parameters) override {
-        ServiceJournal::Shared().Record("facebook", "LogAppEvent",
+        ServiceJournal::Shared().Record(
+            "facebook", "LogAppEvent",
             {{"event", event}, {"value", valueToSum}, {"parameters", ServiceJournal::Describe(parameters)}});
     }
 

@@ -19,8 +19,11 @@ std::span<const CountryRatio> countryRatioDic() {
     static const CountryRatio rows[] = {
         {1.0F, {"Dutch", "English", "German", "Swedish", "German", "Dutch", "Japanese", "Norwegian", "Danish"}},
         {0.6F, {"ChineseTraditional", "Icelandic", "English", "French", "Finnish", "Spanish"}},
-        {0.36F, {"Korean", "Spanish", "Portuguese", "Estonian", "Slovenian", "Latvian", "Italian", "Greek", "Bulgarian"}},
-        {0.1F, {"Romanian", "Belarusian", "Polish", "Slovak", "Czech", "SerboCroatian", "Indonesian", "Hungarian", "Russian", "Ukrainian"}},
+        {0.36F,
+         {"Korean", "Spanish", "Portuguese", "Estonian", "Slovenian", "Latvian", "Italian", "Greek", "Bulgarian"}},
+        {0.1F,
+         {"Romanian", "Belarusian", "Polish", "Slovak", "Czech", "SerboCroatian", "Indonesian", "Hungarian", "Russian",
+          "Ukrainian"}},
     };
     return rows;
 }

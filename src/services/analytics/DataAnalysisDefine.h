@@ -80,11 +80,18 @@ inline constexpr std::string_view W_GUIDE = "w_guide";
 
 /// Ad events report a network by its position here.
 inline constexpr std::string_view PLATFORMLIST[] = {
-    "mopub", "adx", "admob", "facebook", "applovin", "max", "reserved", "fyber", "ironsource", "adcolony", "chartboost", "vungle", "displayio", "alt", "senjoy", "appnext", "bat", "inmobi", "inneractive", "csj", "gdt", "spread", "dspmob", "wemob", "360", "4399", "baidu", "mobvista", "oppo", "vivo", "xiaomi", "creative", "duadplatform", "amazon", "flurry", "tapjoy", "nend", "unknown"};
+    "mopub",        "adx",      "admob",       "facebook", "applovin",  "max",    "reserved", "fyber",
+    "ironsource",   "adcolony", "chartboost",  "vungle",   "displayio", "alt",    "senjoy",   "appnext",
+    "bat",          "inmobi",   "inneractive", "csj",      "gdt",       "spread", "dspmob",   "wemob",
+    "360",          "4399",     "baidu",       "mobvista", "oppo",      "vivo",   "xiaomi",   "creative",
+    "duadplatform", "amazon",   "flurry",      "tapjoy",   "nend",      "unknown"};
 
 /// The networks as an outside mediation SDK numbers them.
 inline constexpr std::string_view WesdkPlatformList[] = {
-    "unknown", "adcolony", "admob", "applovin", "chartboost", "facebook", "ironsource", "mopub", "reserved", "dspmob", "fyber", "inmobi", "vungle", "adx", "creative", "duadplatform", "baidu", "displayio", "csj", "gdt", "amazon", "flurry", "tapjoy", "360", "xiaomi", "4399", "oppo", "vivo", "mobvista", "nend"};
+    "unknown",  "adcolony",  "admob", "applovin", "chartboost", "facebook", "ironsource", "mopub",
+    "reserved", "dspmob",    "fyber", "inmobi",   "vungle",     "adx",      "creative",   "duadplatform",
+    "baidu",    "displayio", "csj",   "gdt",      "amazon",     "flurry",   "tapjoy",     "360",
+    "xiaomi",   "4399",      "oppo",  "vivo",     "mobvista",   "nend"};
 
 /// The position of a network in PLATFORMLIST, or -1. Case matters.
 int PlatformIndexOf(std::string_view name);

@@ -95,7 +95,8 @@ void DataAnalysisMgr::CustomEventWithAppsflyer(std::string_view eventID, EventLa
     for (const auto& adapter : m_Adapters) adapter->CustomEvent(eventID, label, dic);
 }
 
-void DataAnalysisMgr::CustomValueEvent(std::string_view eventID, float value, EventLabel label, const OptionalParams& dic) {
+void DataAnalysisMgr::CustomValueEvent(std::string_view eventID, float value, EventLabel label,
+                                       const OptionalParams& dic) {
     for (const auto& adapter : m_Adapters) adapter->CustomValueEvent(eventID, value, label, dic);
 }
 

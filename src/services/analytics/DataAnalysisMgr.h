@@ -16,7 +16,9 @@ class EngagementCounters;
 
 /// The one way to report analytics: passes each event to the configured services, in their order. Before `Init`, and
 /// with analytics off, events go nowhere. Main thread only.
-class DataAnalysisMgr final : public TMonoSingleton<DataAnalysisMgr>, public IDataAnalysisAdapter, public IPanelEventLogger {
+class DataAnalysisMgr final : public TMonoSingleton<DataAnalysisMgr>,
+                              public IDataAnalysisAdapter,
+                              public IPanelEventLogger {
 public:
     static constexpr std::string_view SCENE_PATH = "[SDK]/DataAnalysisMgr";
     static constexpr std::string_view KEY_APP_INSTALL_TIME = "key_install1027";
@@ -30,7 +32,8 @@ public:
     void CustomEvent(std::string_view eventID, EventLabel label = {}, const OptionalParams& dic = {}) override;
     // These, and all below, go to attribution too.
     void CustomEventWithAppsflyer(std::string_view eventID, EventLabel label = {}, const OptionalParams& dic = {});
-    void CustomValueEvent(std::string_view eventID, float value, EventLabel label = {}, const OptionalParams& dic = {}) override;
+    void CustomValueEvent(std::string_view eventID, float value, EventLabel label = {},
+                          const OptionalParams& dic = {}) override;
     void CustomEventDic(std::string_view eventID, const EventParams& dic) override;
 
     /// Once in an installation, whatever the label.

@@ -40,7 +40,8 @@ std::string Numbered(std::string_view name, int number) {
 EngagementCounters::EngagementCounters(DataAnalysisMgr& hub) : m_Hub(hub) {
     Timer::S()->Post2Really(Bind(this, &EngagementCounters::SendStartEvents), START_EVENTS_DELAY);
     EventSystem::S()->Register(EngineEventID::OnApplicationFocusChange, Bind(this, &EngagementCounters::OnFocusChange));
-    m_AnalysisTimer = Timer::S()->Post2Really(Bind(this, &EngagementCounters::OnPlayTimeTick), TICK_SECONDS, REPORTED_TICKS);
+    m_AnalysisTimer =
+        Timer::S()->Post2Really(Bind(this, &EngagementCounters::OnPlayTimeTick), TICK_SECONDS, REPORTED_TICKS);
 }
 
 void EngagementCounters::EndRun() {

@@ -45,6 +45,7 @@ void AdmobAdsConfig::Describe(Fields<AdmobAdsConfig>& fields) {
     fields.Add("appIDAndroid", &AdmobAdsConfig::appIDAndroid);
     fields.Add("appIDIos", &AdmobAdsConfig::appIDIos);
     fields.Add("mopubId", &AdmobAdsConfig::mopubId);
+    fields.Add("testDeviceId", &AdmobAdsConfig::testDeviceId);
 }
 
 void AdsConfig::Describe(Fields<AdsConfig>& fields) {

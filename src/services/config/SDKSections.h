@@ -76,6 +76,8 @@ struct AdmobAdsConfig final : SDKAdapterConfig {
     std::string appIDAndroid;
     std::string appIDIos;
     std::string mopubId;
+    /// The device that gets test ads.
+    std::string testDeviceId;
 };
 
 struct AdsConfig {

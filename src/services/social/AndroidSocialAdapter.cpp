@@ -23,7 +23,8 @@ void AndroidSocialAdapter::ShareTextWithURL(std::string_view title, std::string_
     AndroidBridge::Current().ShareText(title, WithLink(msg, url));
 }
 
-void AndroidSocialAdapter::ShareTextWithURLByPackage(std::string_view title, std::string_view msg, std::string_view url, std::string_view package) {
+void AndroidSocialAdapter::ShareTextWithURLByPackage(std::string_view title, std::string_view msg, std::string_view url,
+                                                     std::string_view package) {
     AndroidBridge::Current().ShareTextToPackage(title, WithLink(msg, url), package);
 }
 

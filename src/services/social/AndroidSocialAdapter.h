@@ -9,7 +9,8 @@ class AndroidSocialAdapter final : public AbstractSDKAdapter, public ISocialAdap
 public:
     bool supportShare2Social() const override { return true; }
     void ShareTextWithURL(std::string_view title, std::string_view msg, std::string_view url) override;
-    void ShareTextWithURLByPackage(std::string_view title, std::string_view msg, std::string_view url, std::string_view package) override;
+    void ShareTextWithURLByPackage(std::string_view title, std::string_view msg, std::string_view url,
+                                   std::string_view package) override;
     void ShareImage(std::string_view title, std::string_view path) override;
 
     std::string GetMarketDetailPageURL() const override;

@@ -19,7 +19,8 @@ public:
 
     virtual bool supportShare2Social() const = 0;
     virtual void ShareTextWithURL(std::string_view /*title*/, std::string_view /*msg*/, std::string_view /*url*/) {}
-    virtual void ShareTextWithURLByPackage(std::string_view /*title*/, std::string_view /*msg*/, std::string_view /*url*/, std::string_view /*package*/) {}
+    virtual void ShareTextWithURLByPackage(std::string_view /*title*/, std::string_view /*msg*/,
+                                           std::string_view /*url*/, std::string_view /*package*/) {}
     virtual void ShareImage(std::string_view /*title*/, std::string_view /*path*/) {}
 
     /// This game's page in the store.

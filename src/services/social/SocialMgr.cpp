@@ -76,7 +76,8 @@ std::optional<std::string> SocialMgr::GetRandomLanguageConfig(const std::string&
         return std::nullopt;
     }
     const int count = Helper::String2Int(countRow->param1);
-    const auto row = TDSocialAdapterTable::GetData(Format("{0}_{1}", key, count > 0 ? RandomHelper::Range(0, count) : 0));
+    const auto row =
+        TDSocialAdapterTable::GetData(Format("{0}_{1}", key, count > 0 ? RandomHelper::Range(0, count) : 0));
     if (!row) {
         Log::e("Invalid Count Config For RandomLanguageConfig:{0}", prefix);
         return std::nullopt;
@@ -93,7 +94,8 @@ void SocialMgr::ShareTextWithURL(std::string_view title, std::string_view msg, s
     CountTextShare();
 }
 
-void SocialMgr::ShareTextWithURLByPackage(std::string_view title, std::string_view msg, std::string_view url, std::string_view package) {
+void SocialMgr::ShareTextWithURLByPackage(std::string_view title, std::string_view msg, std::string_view url,
+                                          std::string_view package) {
     m_Adapter->ShareTextWithURLByPackage(title, msg, url, package);
     CountTextShare();
 }

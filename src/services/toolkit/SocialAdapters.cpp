@@ -48,7 +48,8 @@ void IOSSocialAdapter::ReportScore(std::string_view leaderboard, std::int64_t sc
     } else if (row->param1.empty()) {
         Log::w("Invalid GameCenter leaderboard Config");
     } else {
-        GameServices::Current().ReportScore(row->param1, score, [](bool result) { Log::i("[GameCenter]OnReportScoreEvent:{0}", result); });
+        GameServices::Current().ReportScore(row->param1, score,
+                                            [](bool result) { Log::i("[GameCenter]OnReportScoreEvent:{0}", result); });
     }
 }
 
@@ -58,7 +59,8 @@ void IOSSocialAdapter::ShowAchievmentsUI() {
 
 void IOSSocialAdapter::ReportAchievementsUI(std::string_view achievementID, double progress) {
     if (!m_GameCenterState) return;
-    GameServices::Current().ReportProgress(achievementID, progress, [](bool result) { Log::i("[GameCenter]OnReportAchievementsEvent:{0}", result); });
+    GameServices::Current().ReportProgress(
+        achievementID, progress, [](bool result) { Log::i("[GameCenter]OnReportAchievementsEvent:{0}", result); });
 }
 
 void DefauleSocialAdapter::OpenMarketRatePage() {

@@ -8,6 +8,7 @@
 #include "engine/Frame.h"
 #include "engine/system/Random.h"
 #include "gameplay/player/PlayerInfoMgr.h"
+#include "platform/desktop/ServiceJournal.h"
 #include "scenarios/driver/Words.h"
 
 namespace Zeb::Scenario {
@@ -43,6 +44,9 @@ void Session::SetAds(bool on) {
 
 void Session::Start() {
     m_Lock.emplace();
+    Platform::ServiceJournal::Shared().observer = [sent = m_SentEvents](const Json& line) {
+        if (const Json* event = line.Find("event")) sent->insert(event->AsString());
+    };
     LoadFirstScene();
 }
 
@@ -110,8 +114,8 @@ bool Session::HasLogged(const std::string& text) const {
     return m_Log.Has(text);
 }
 
-bool Session::HasSent(const std::string&) const {
-    return false;
+bool Session::HasSent(const std::string& event) const {
+    return m_SentEvents->contains(event);
 }
 
 bool Session::HasPlayed(const std::string&) const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,8 @@ private:
     std::filesystem::path m_Scratch;
     Testing::LogCapture m_Log;
     std::size_t m_CheckedProblems = 0;
+    /// Shared with the journal, which outlives this.
+    std::shared_ptr<std::set<std::string>> m_SentEvents = std::make_shared<std::set<std::string>>();
     std::optional<DataFolderLock> m_Lock;
     bool m_HasQuit = false;
     bool m_Over = false;

@@ -22,7 +22,8 @@ bool AppsflyerDataAdapter::InitWithConfig(const SDKConfig& /*config*/, const SDK
     if (section->isDebugMode) sdk.setIsDebug(true);
     sdk.setAppID(Device::APPLICATION_ID);
     sdk.init(section->appKey);
-    sdk.loadConversionData(OnMainThread<std::string>(Bind(receiver, &AppsFlyerTrackerCallbacks::didReceiveConversionData)));
+    sdk.loadConversionData(
+        OnMainThread<std::string>(Bind(receiver, &AppsFlyerTrackerCallbacks::didReceiveConversionData)));
     return true;
 }
 
@@ -32,7 +33,8 @@ void AppsflyerDataAdapter::CustomEvent(std::string_view eventID, EventLabel labe
     CustomEventDic(eventID, JoinParams(std::move(own), dic));
 }
 
-void AppsflyerDataAdapter::CustomValueEvent(std::string_view eventID, float value, EventLabel label, const OptionalParams& dic) {
+void AppsflyerDataAdapter::CustomValueEvent(std::string_view eventID, float value, EventLabel label,
+                                            const OptionalParams& dic) {
     // Only an impression earns money, and the service adds up whatever it gets under its own revenue key.
     const bool isRevenue = eventID == DataAnalysisDefine::AF_AD_IMP;
     EventParams own;

@@ -41,7 +41,8 @@ void FacebookDataAdapter::CustomEvent(std::string_view eventID, EventLabel label
     CustomValueEvent(eventID, ONE_OCCURRENCE, label, dic);
 }
 
-void FacebookDataAdapter::CustomValueEvent(std::string_view eventID, float value, EventLabel label, const OptionalParams& dic) {
+void FacebookDataAdapter::CustomValueEvent(std::string_view eventID, float value, EventLabel label,
+                                           const OptionalParams& dic) {
     FacebookSdk& sdk = FacebookSdk::Current();
     if (!sdk.isInitialized()) return;
     EventParams own;

@@ -58,7 +58,8 @@ void FirebaseDataAdapter::LevelComplate(std::string_view levelID) {
 }
 
 void FirebaseDataAdapter::LevelFailed(std::string_view levelID, std::string_view reason) {
-    LogWhenReady(DataAnalysisDefine::EVENTID_DYING, {{"levelID", std::string(levelID)}, {"reason", std::string(reason)}});
+    LogWhenReady(DataAnalysisDefine::EVENTID_DYING,
+                 {{"levelID", std::string(levelID)}, {"reason", std::string(reason)}});
 }
 
 void FirebaseDataAdapter::SetUserLevel(int level) {
@@ -73,7 +74,8 @@ void FirebaseDataAdapter::CustomEvent(std::string_view eventID, EventLabel label
     Attempt("CustomEvent error", [&](FirebaseAnalytics& sdk) { sdk.LogEvent(eventID, parameters); });
 }
 
-void FirebaseDataAdapter::CustomValueEvent(std::string_view eventID, float /*value*/, EventLabel /*label*/, const OptionalParams& dic) {
+void FirebaseDataAdapter::CustomValueEvent(std::string_view eventID, float /*value*/, EventLabel /*label*/,
+                                           const OptionalParams& dic) {
     if (dic) CustomEventDic(eventID, *dic);
 }
 
