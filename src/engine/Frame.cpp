@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/assets/LoadRequest.h"
+#include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Graphics.h"
@@ -43,6 +44,7 @@ std::vector<const PauseHold*>& Holds() {
 void RefreshPause() {
     const bool paused = s_PausedByOwner || !Holds().empty();
     if (std::exchange(s_Paused, paused) == paused) return;
+    Audio::SetPaused(paused);
     Scene::NotifyPause(paused);
     if (paused) Preferences::Save();
 }
@@ -107,6 +109,7 @@ void Frame::Quit() {
     Scene::NotifyQuit();
     Scene::Clear();
     Tweens::KillAll();
+    Audio::Close();
     Preferences::Save();
 }
 

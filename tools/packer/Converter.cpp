@@ -3,6 +3,7 @@
 #include "packer/PlainConverters.h"
 #include "packer/models/ModelConverter.h"
 #include "packer/pictures/Svg.h"
+#include "packer/sound/SoundConverter.h"
 
 namespace Zeb::Packer {
 
@@ -18,6 +19,7 @@ constexpr SourceFormat FORMATS[] = {
     {".model.json", ConvertModels},
     {".scene.json", ConvertScene},
     {".settings.json", ConvertSettings},
+    {".sound.json", ConvertSounds},
     {".svg", ConvertSprites},
     {".texture.svg", ConvertTexture},
     {".txt", ConvertText},

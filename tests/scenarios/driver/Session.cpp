@@ -6,6 +6,8 @@
 #include "app/ApplicationMgr.h"
 #include "engine/Application.h"
 #include "engine/Frame.h"
+#include "engine/assets/AssetName.h"
+#include "engine/audio/Audio.h"
 #include "engine/system/Random.h"
 #include "gameplay/player/PlayerInfoMgr.h"
 #include "platform/desktop/ServiceJournal.h"
@@ -31,6 +33,7 @@ Session::Session(Continuity& continuity, std::vector<std::string> allowed, std::
     SimulatedTime::S().SetCalendar(DateTime(continuity.calendarTicks));
     SetSeed(continuity.seed);
     SetAds(continuity.adsOn);
+    Audio::onPlay() += Bind(this, [this](const AudioClip& clip) { m_Played.insert(FoldCase(clip.name())); });
 }
 
 void Session::SetSeed(std::uint64_t seed) {
@@ -118,8 +121,8 @@ bool Session::HasSent(const std::string& event) const {
     return m_SentEvents->contains(event);
 }
 
-bool Session::HasPlayed(const std::string&) const {
-    return false;
+bool Session::HasPlayed(const std::string& sound) const {
+    return m_Played.contains(FoldCase(sound));
 }
 
 Json Session::Player() const {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/system/DataFolderLock.h"
+#include "engine/system/Handle.h"
 #include "engine/system/Json.h"
 #include "support/Testing.h"
 
@@ -22,7 +23,7 @@ struct Continuity {
 };
 
 /// One process's share of a scenario: the time before a `start`, and the run of the game that follows.
-class Session {
+class Session : public Trackable {
 public:
     /// `scratch` is a folder for what the scenario itself wants to remember.
     Session(Continuity& continuity, std::vector<std::string> allowed, std::filesystem::path scratch);
@@ -68,6 +69,7 @@ private:
     std::size_t m_CheckedProblems = 0;
     /// Shared with the journal, which outlives this.
     std::shared_ptr<std::set<std::string>> m_SentEvents = std::make_shared<std::set<std::string>>();
+    std::set<std::string> m_Played;
     std::optional<DataFolderLock> m_Lock;
     bool m_HasQuit = false;
     bool m_Over = false;

@@ -6,7 +6,7 @@
 namespace Zeb::Engine {
 
 /// `m_Button->onClick += Bind(this, &Panel::OnOkClick);`
-class Button final : public Control {
+class Button : public Control {
 public:
     /// The button's own picture: the image on its object, if any.
     Image* image() const { return GetComponent<Image>(); }

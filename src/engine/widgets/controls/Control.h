@@ -21,7 +21,7 @@ public:
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& /*event*/) override { m_Held = false; }
-    void OnPointerClick(const PointerEvent& event) final;
+    void OnPointerClick(const PointerEvent& event) override;
 
 protected:
     virtual void OnClicked() = 0;

@@ -1,0 +1,146 @@
+#include <cmath>
+#include <cstring>
+#include <numbers>
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "engine/Frame.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/Mixer.h"
+#include "engine/system/Files.h"
+#include "support/Testing.h"
+
+namespace Zeb::Engine {
+namespace {
+
+using namespace Testing;
+using testing::Each;
+using testing::FloatNear;
+
+constexpr int RATE = 8000;
+
+/// A clip that stays at one level.
+AssetRef<AudioClip> Level(float level, float seconds) {
+    const auto count = static_cast<std::size_t>(seconds * RATE);
+    return std::make_shared<AudioClip>(RATE, 1, std::vector(count, static_cast<std::int16_t>(level * 32768)));
+}
+
+/// The left channel of what comes next.
+std::vector<float> Hear(Mixer& mixer, std::size_t frames) {
+    std::vector<float> both(frames * Mixer::CHANNELS);
+    mixer.Mix(both);
+    std::vector<float> left;
+    for (std::size_t index = 0; index < both.size(); index += Mixer::CHANNELS) left.push_back(both[index]);
+    return left;
+}
+
+TEST(MixerTest, ALoopIsResampledAndPitchedWithoutASeam) {
+    const auto wave = [](double frame) { return std::sin(frame * 2 * std::numbers::pi / 20) / 2; };
+    std::vector<std::int16_t> period;
+    for (int frame = 0; frame < 20; ++frame) period.push_back(static_cast<std::int16_t>(wave(frame) * 32768));
+    Mixer mixer(4 * RATE);
+    mixer.Play(this, std::make_shared<AudioClip>(RATE, 1, period), {.volume = 0.5F, .pitch = 1.5F, .loop = true});
+
+    const std::vector<float> heard = Hear(mixer, 500);
+    for (int frame = 0; frame < 500; ++frame) ASSERT_NEAR(heard[frame], wave(frame * 1.5 / 4) / 2, 0.001) << frame;
+}
+
+TEST(MixerTest, OneShotsAddUpBelowFullScaleAndEnd) {
+    Mixer mixer(RATE);
+    mixer.Play(this, Level(0.25F, 1), {.loop = true});
+    mixer.PlayOneShot(this, Level(0.25F, 0.5F), {.loop = true});
+    EXPECT_THAT(Hear(mixer, 100), Each(0.5F));
+
+    for (int count = 0; count < 10; ++count) mixer.PlayOneShot(this, Level(0.9F, 0.5F), {});
+    EXPECT_THAT(Hear(mixer, 100), Each(FloatNear(0.95F, 0.04F)));
+    Hear(mixer, 2 * RATE);
+    EXPECT_THAT(Hear(mixer, 100), Each(0.25F));
+}
+
+TEST(MixerTest, PausingAndStoppingFadeRatherThanClick) {
+    Mixer mixer(RATE);
+    mixer.Play(this, Level(0.5F, 0.5F), {});
+    Hear(mixer, 10);
+    const auto expectFadeOut = [&] {
+        EXPECT_THAT(Hear(mixer, 100).front(), FloatNear(0.49F, 0.009F));
+        EXPECT_THAT(Hear(mixer, RATE), Each(0.0F));
+    };
+
+    mixer.SetPaused(true);
+    expectFadeOut();
+    mixer.SetPaused(false);
+    EXPECT_EQ(Hear(mixer, 100).back(), 0.5F);
+    mixer.Stop(this);
+    expectFadeOut();
+}
+
+TEST(AudioSourceTest, WithoutASoundCardItFollowsTheClockThroughPitchAndPauses) {
+    const LogCapture log;
+    auto& source = SceneObject::Create("Source").AddComponent<AudioSource>();
+    source.SetClip(Level(0.5F, 4));
+    source.Play();
+    RunFor(1);
+    source.SetPitch(2);
+    RunFor(0.5);
+    EXPECT_NEAR(source.time(), 2, 0.05);
+
+    source.Pause();
+    RunFor(5);
+    EXPECT_FALSE(source.isPlaying());
+    source.Play();
+    Frame::SetPaused(true);
+    SimulatedTime::S().Advance(60);
+    Frame::SetPaused(false);
+    RunFor(0.9);
+    EXPECT_TRUE(source.isPlaying());
+    RunFor(0.2);
+    EXPECT_FALSE(source.isPlaying());
+
+    source.SetLoop(true);
+    EXPECT_FALSE(source.isPlaying());
+    source.Play();
+    RunFor(2.5);
+    EXPECT_NEAR(source.time(), 1, 0.05);
+    source.SetEnabled(false);
+    source.Play();
+    EXPECT_FALSE(source.isPlaying());
+    EXPECT_EQ(Audio::mixer(), nullptr);
+    EXPECT_THAT(log.lines(), testing::IsEmpty());
+}
+
+TEST(AudioThreadTest, SoundReachesTheDeviceAndCeasesWhileTheGameIsPaused) {
+    const TemporaryFolder folder;
+    const std::filesystem::path recording = folder.path() / "heard.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+    // The device runs on the wall clock.
+    const auto comesToPlay = [&](float level) {
+        for (int attempt = 0; attempt < 1000; ++attempt) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            const std::string bytes = Files::Read(recording).value_or("");
+            if (bytes.size() < sizeof(float)) continue;
+            float last = 0;
+            std::memcpy(&last, bytes.data() + bytes.size() - sizeof(float), sizeof(float));
+            if (std::abs(last - level) < 0.001F) return true;
+        }
+        return false;
+    };
+
+    auto& source = SceneObject::Create("Source").AddComponent<AudioSource>();
+    source.SetClip(Level(0.5F, 1));
+    source.SetLoop(true);
+    source.Play();
+    EXPECT_TRUE(comesToPlay(0.5F));
+    Frame::SetPaused(true);
+    EXPECT_TRUE(comesToPlay(0));
+    Frame::SetPaused(false);
+    source.SetVolume(0.5F);
+    EXPECT_TRUE(comesToPlay(0.25F));
+    DestroyNow(&source);
+    EXPECT_TRUE(comesToPlay(0));
+}
+
+}  // namespace
+}  // namespace Zeb::Engine
