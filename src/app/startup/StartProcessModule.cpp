@@ -10,6 +10,7 @@
 #include "resources/loading/ResMgr.h"
 #include "tables/config/AppConfig.h"
 #include "tables/loading/TableModule.h"
+#include "ui/color/ColorModule.h"
 #include "ui/registry/UIDataModule.h"
 
 namespace Zeb {
@@ -48,6 +49,7 @@ class InitModuleNode final : public ExecuteNode {
         game.AddCom<InputModule>();
         game.AddCom<CommonResModule>();
         game.AddCom<GuideModule>();
+        ColorModule::S()->Init();
         game.AddCom<GameplayMgr>();
         setIsFinish(true);
     }

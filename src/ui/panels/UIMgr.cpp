@@ -6,6 +6,7 @@
 #include "core/events/EventID.h"
 #include "core/log/Log.h"
 #include "core/pool/ObjectPool.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "resources/ProjectPathConfig.h"
@@ -32,6 +33,10 @@ void UIMgr::OnSingletonInit() {
     if (!m_UIRoot) Log::e(NO_UI_ROOT);
     ObjectPool<PanelInfo>::S()->setMaxCacheCount(MAX_POOLED_RECORDS);
     EventSystem::S()->Register(EngineEventID::BackKeyDown, Bind(this, &UIMgr::OnBackKeyDownEvent));
+}
+
+Camera& UIMgr::uiCamera() const {
+    return *Handle(m_UIRoot->uiCamera());
 }
 
 UIRoot* UIMgr::LoadUIRoot() {

@@ -84,6 +84,8 @@ public:
     /// The bus of the view events, keyed by panel id.
     EventSystem& uiEventSystem() { return m_UIEventSystem; }
     UIRoot* uiRoot() const { return m_UIRoot; }
+    /// Throws when there is no UI root.
+    Camera& uiCamera() const;
     int nextPanelID() { return ++m_NextPanelID; }
 
     IPanelEventLogger* panelEventLogger() const { return m_PanelEventLogger; }
