@@ -16,6 +16,10 @@ constexpr float SECONDS_BETWEEN_SHAKES = 0.1F;
 constexpr int CUT_VARIANTS = 2;
 constexpr float ADD_GOLD_VOLUME = 0.8F;
 
+std::string CutSoundName(int variant) {
+    return Format("{0}{1}", SoundControl::Cut, variant);
+}
+
 }  // namespace
 
 SoundControl::SoundControl() = default;
@@ -23,10 +27,11 @@ SoundControl::~SoundControl() = default;
 
 void SoundControl::PlayBGM() {
     AudioMgr::S()->PlayBg(BGM, true);
+    KeepSoundsLoaded();
 }
 
 void SoundControl::PlayCutSound() {
-    PlayAndKeep(Format("{0}{1}", Cut, m_CutIndex));
+    PlaySound(CutSoundName(m_CutIndex));
     m_CutIndex = (m_CutIndex + 1) % CUT_VARIANTS;
 }
 
@@ -35,15 +40,19 @@ void SoundControl::PlayGoldAddSound() {
     OnShake();
 }
 
-bool SoundControl::PlaySound(std::string_view sound, float volume) {
+void SoundControl::PlaySound(std::string_view sound, float volume) {
     AudioMgr* audio = AudioMgr::S();
-    return audio && audio->isSoundEnable() && audio->SetVolume(audio->PlaySound(sound), volume);
+    if (audio && audio->isSoundEnable()) audio->SetVolume(audio->PlaySound(sound), volume);
 }
 
-void SoundControl::PlayAndKeep(std::string_view sound) {
-    if (!PlaySound(sound)) return;
-    if (!m_KeptSounds) m_KeptSounds.reset(ResLoader::Allocate("SoundControl"));
-    m_KeptSounds->Add2Load(sound);
+void SoundControl::KeepSoundsLoaded() {
+    if (m_KeptSounds) return;
+    m_KeptSounds.reset(ResLoader::Allocate("SoundControl"));
+    for (int variant = 0; variant < CUT_VARIANTS; ++variant) m_KeptSounds->Add2Load(CutSoundName(variant));
+    for (const auto sound : {Button_Click, AddGold, Gold_Rain, Level_Up, Open_Gold_Box, Reborn, Turntable, UnlockGet}) {
+        m_KeptSounds->Add2Load(sound);
+    }
+    m_KeptSounds->LoadAsync();
 }
 
 bool SoundControl::Shake() const {

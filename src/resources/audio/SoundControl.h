@@ -33,15 +33,15 @@ public:
     void PlayBGM();
     void PlayCutSound();
     void PlayGoldAddSound();
-    void PlayButtonClickSound() { PlayAndKeep(Button_Click); }
+    void PlayButtonClickSound() { PlaySound(Button_Click); }
     void PlayGoldRainSound() { PlaySound(Gold_Rain); }
     void PlayRebornSound() { PlaySound(Reborn); }
     void PlayLevelUpSound() { PlaySound(Level_Up); }
     void PlayOpenGoldBoxSound() { PlaySound(Open_Gold_Box); }
     void PlayTurnTableSound() { PlaySound(Turntable); }
     void PlayUnlockGetSound() { PlaySound(UnlockGet); }
-    /// Whether it was started, which it is not while sound is switched off.
-    bool PlaySound(std::string_view sound, float volume = 1);
+    /// Does nothing while sound is switched off.
+    void PlaySound(std::string_view sound, float volume = 1);
 
     /// The vibration switch.
     bool Shake() const;
@@ -50,8 +50,8 @@ public:
     void OnShake();
 
 private:
-    /// For the sounds that come all the time: loaded anew, each would be heard a frame or two late.
-    void PlayAndKeep(std::string_view sound);
+    /// They are small, and loaded anew for each play they would be heard a frame or two late.
+    void KeepSoundsLoaded();
 
     int m_cutShakeTimerId = -1;
     int m_CutIndex = 0;

@@ -31,7 +31,7 @@ protected:
     static SoundControl& sounds() { return *SoundControl::S(); }
     static AudioMgr::AudioUnit* UnitOf(int id) { return AudioMgr::AudioUnit::GetAudioUnitByID(id); }
     static bool IsHeard(int id) { return UnitOf(id) && UnitOf(id)->audioSource()->isPlaying(); }
-    static void AwaitLoads() { RunFrames(5); }
+    static void AwaitLoads() { RunFrames(15); }
 
     LogCapture log;
     std::vector<std::string> played;
