@@ -12,6 +12,10 @@
 #include "gameplay/economy/UpgradeHandler.h"
 #include "gameplay/effects/EffectControl.h"
 #include "gameplay/effects/ParticleCtrller.h"
+#include "gameplay/shop/ButtonUpdater.h"
+#include "gameplay/shop/ItemButton.h"
+#include "gameplay/shop/UpgradeButton.h"
+#include "gameplay/shop/UpgradeTableControl.h"
 #include "gameplay/toolkit/AutoDisableBehaviour.h"
 #include "gameplay/toolkit/ModelShow3D.h"
 #include "gameplay/toolkit/Movers.h"
@@ -28,6 +32,8 @@ void RegisterGameplayTypes() {
                        DesGameObject, ModelShow3D, RaycastArea, WorldMgr, WorldRoot>();
     Factory<UpgradeHandler>::Register<CutPriceHandler, CriticalChanceHandler, CriticalRateHandler, OfflineTimeHandler,
                                       AutoCutSpeedHandler>();
+    Factory<ButtonUpdater>::Register<ButtonUpdater_Proper, ButtonUpdater_Fruit, ButtonUpdater_Weapon>();
+    RegisterComponents<UpgradeTableControl, UpgradeButton, FruitButton, WeaponButton>();
 }
 
 }  // namespace Zeb

@@ -6,6 +6,7 @@
 #include "core/events/EventSystem.h"
 #include "gameplay/economy/Amount.h"
 #include "gameplay/player/PlayerInfoMgr.h"
+#include "resources/audio/SoundControl.h"
 #include "ui/panels/UIMgr.h"
 
 namespace Zeb {
@@ -94,6 +95,7 @@ void ItemInfo::BecomeOwned() {
 }
 
 void ItemInfo::ShowRewardNotice() const {
+    SoundControl::S()->PlayUnlockGetSound();
     UIMgr::S()->OpenPanel(UIID::GetRewardPanel, EventArgs::Of(m_Data));
 }
 

@@ -4,8 +4,7 @@
 
 #include "core/helpers/TextUtil.h"
 #include "core/text/Format.h"
-#include "engine/system/EngineLog.h"
-#include "engine/system/Factory.h"
+#include "gameplay/economy/CreateByName.h"
 #include "gameplay/player/PlayerInfoMgr.h"
 
 namespace Zeb {
@@ -31,11 +30,7 @@ std::shared_ptr<UpgradeInfo> RecordOf(int group, const UpgradeInfoHelper::List& 
 
 std::unique_ptr<UpgradeHandler> CreateHandler(UpgradeInfo& info) {
     const std::string className = Format("Zeb.{0}Handler", info.GetUpgradeType());
-    std::unique_ptr<UpgradeHandler> handler;
-    Guarded([&] {
-        handler = Factory<UpgradeHandler>::Create(className);
-        if (!handler) Log::e("Not Find Handler Class:{0}", className);
-    });
+    auto handler = CreateByName<UpgradeHandler>(className, "Not Find Handler Class:");
     if (handler) handler->SetInfo(&info);
     return handler;
 }
