@@ -9,6 +9,7 @@
 #include "resources/sprites/SpritesData.h"
 #include "resources/toolkit/AsyncSpriteRenderer.h"
 #include "resources/toolkit/AudioClipData.h"
+#include "resources/toolkit/MemoryMgr.h"
 #include "resources/toolkit/ObjectPoolObserver.h"
 #include "resources/toolkit/ShaderFinder.h"
 
@@ -17,7 +18,8 @@ namespace Zeb {
 void RegisterResourceTypes() {
     SettingsAsset::Register<AudioClipData, ProjectPathConfig, SaveConfig, SpritesData>();
     RegisterComponents<AutoRecycleGameObject, PoolObjectComponent, NetImageView, SoundButton>();
-    RegisterComponents<AsyncSpriteRenderer, MySFinder, MyShaderFinder, CustomShaderFinder, ObjectPoolObserver>();
+    RegisterComponents<AsyncSpriteRenderer, MySFinder, MyShaderFinder, CustomShaderFinder, ObjectPoolObserver,
+                       MemoryMgr>();
 }
 
 }  // namespace Zeb

@@ -13,13 +13,18 @@ namespace Zeb::Testing {
 std::string BundleShelf::Add(const std::string& name, const std::map<std::string, std::string>& texts,
                              const std::vector<std::string>& dependencies) {
     BundleData bundle{name, dependencies};
-    for (const auto& [asset, text] : texts)
-        bundle.entries.push_back({asset, std::string(AssetKind::TEXT), ToBytes(text)});
+    for (const auto& [asset, text] : texts) {
+        const std::string_view kind = asset.ends_with(".scene") ? AssetKind::SCENE : AssetKind::TEXT;
+        bundle.entries.push_back({asset.substr(0, asset.find(".scene")), std::string(kind), ToBytes(text)});
+    }
     const std::string file(AsText(bundle.Encode()));
 
     const int index = m_Table.AddAssetBundleName(name, dependencies, EncryptUtil::Md532(file),
                                                  static_cast<int>(file.size()), Clock::Now().ticks());
-    for (const auto& [asset, text] : texts) m_Table.AddAssetData(name.substr(0, name.find('/')), {asset, index});
+    for (const auto& entry : bundle.entries) {
+        const eResType type = entry.kind == AssetKind::SCENE ? eResType::kABScene : eResType::kABAsset;
+        m_Table.AddAssetData(name.substr(0, name.find('/')), {entry.name, index, type});
+    }
     return m_Bundles[name] = file;
 }
 

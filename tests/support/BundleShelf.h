@@ -11,7 +11,8 @@ namespace Zeb::Testing {
 /// Makes small bundles of text assets, and their bundle table. Names such as "test/fruit" share the package "test".
 class BundleShelf {
 public:
-    /// `texts` are the assets, by name. Returns the bundle's file.
+    /// `texts` are the assets, by name; one called "X.scene" is the description of the scene X. Returns the bundle's
+    /// file.
     std::string Add(const std::string& name, const std::map<std::string, std::string>& texts,
                     const std::vector<std::string>& dependencies = {});
 

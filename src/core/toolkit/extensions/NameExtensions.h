@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "core/Prelude.h"
+#include "engine/system/EngineLog.h"
+#include "engine/system/Factory.h"
+
+namespace Zeb {
+
+/// Base of the classes that CreateHandler makes. Register them with `Factory<BasicHandler>`.
+class BasicHandler {
+public:
+    virtual ~BasicHandler() = default;
+};
+
+namespace GameExtensions {
+
+/// Null when the name is empty or the class is no T, and, with an error logged, when it is unknown or fails.
+template <std::derived_from<BasicHandler> T = BasicHandler>
+std::unique_ptr<T> CreateHandler(std::string_view className) {
+    std::unique_ptr<BasicHandler> handler;
+    if (className.empty() || !Guarded([&] { handler = Factory<BasicHandler>::Create(className); })) return nullptr;
+    if (!handler) EngineLog::Error("Not Find Handler Class:" + std::string(className));
+    if (!dynamic_cast<T*>(handler.get())) return nullptr;
+    return std::unique_ptr<T>(static_cast<T*>(handler.release()));
+}
+
+/// Throws std::invalid_argument when no value has that name.
+template <NamedEnum T>
+T GetStringEnum(std::string_view name) {
+    if (const auto value = ParseEnum<T>(name)) return *value;
+    throw std::invalid_argument(fmt::format("No {} is called {}", ClassName<T>(), name));
+}
+
+}  // namespace GameExtensions
+}  // namespace Zeb
