@@ -1,9 +1,8 @@
-#include "platform/desktop/ServiceJournal.h"
-
 #include <gtest/gtest.h>
 
 #include "core/helpers/TextUtil.h"
 #include "engine/system/Files.h"
+#include "platform/desktop/ServiceJournal.h"
 #include "support/Testing.h"
 
 namespace Zeb::Testing {

@@ -2,6 +2,7 @@
 
 #include "core/events/EventSystem.h"
 #include "platform/analytics/FirebaseAnalytics.h"
+#include "resources/loading/ResFactory.h"
 #include "services/ServiceFixture.h"
 #include "services/analytics/AppsFlyerTrackerCallbacks.h"
 
@@ -21,23 +22,30 @@ TEST_F(AnalyticsTest, EachServiceGetsItsOwnFormOfAnEvent) {
     const EventParams map{{"z", "1"}, {"a", "2"}};
     const std::pair<std::function<void()>, Lines> cases[] = {
         {[&] { hub().CustomEvent("E", "L", map); },
-         {"umeng Event E L", "facebook LogAppEvent E 1.0 {fb_description:L,z:1,a:2}", "firebase LogEvent E {z:1,a:2,description:L}"}},
+         {"umeng Event E L", "facebook LogAppEvent E 1.0 {fb_description:L,z:1,a:2}",
+          "firebase LogEvent E {z:1,a:2,description:L}"}},
         {[] { hub().CustomEventWithAppsflyer("E"); },
-         {"appsflyer trackRichEvent E {}", "umeng Event E null", "facebook LogAppEvent E 1.0 {}", "firebase LogEvent E {description:}"}},
+         {"appsflyer trackRichEvent E {}", "umeng Event E null", "facebook LogAppEvent E 1.0 {}",
+          "firebase LogEvent E {description:}"}},
         {[] { hub().CustomEventWithAppsflyer("E", ""); },
-         {"appsflyer trackRichEvent E {description:}", "umeng Event E ", "facebook LogAppEvent E 1.0 {}", "firebase LogEvent E {description:}"}},
+         {"appsflyer trackRichEvent E {description:}", "umeng Event E ", "facebook LogAppEvent E 1.0 {}",
+          "firebase LogEvent E {description:}"}},
         {[&] { hub().CustomValueEvent("w_ad_imp", 0.012F, "L", map); },
-         {"appsflyer trackRichEvent w_ad_imp {af_revenue:0.012,description:L,z:1,a:2}", "facebook LogAppEvent w_ad_imp 0.012 {fb_description:L,z:1,a:2}", "firebase LogEvent w_ad_imp {z:1,a:2}"}},
+         {"appsflyer trackRichEvent w_ad_imp {af_revenue:0.012,description:L,z:1,a:2}",
+          "facebook LogAppEvent w_ad_imp 0.012 {fb_description:L,z:1,a:2}", "firebase LogEvent w_ad_imp {z:1,a:2}"}},
         {[] { hub().CustomValueEvent("E", 2.5F, ""); },
          {"appsflyer trackRichEvent E {revenue:2.5}", "facebook LogAppEvent E 2.5 {}"}},
         {[&] { hub().CustomEventDic("E", map); },
          {"appsflyer trackRichEvent E {z:1,a:2}", "umeng Event E {z:1,a:2}", "firebase LogEvent E {z:1,a:2}"}},
         {[] { hub().LevelBegin("3"); },
-         {"umeng StartLevel 3", "facebook LogAppEvent Event_StartLevel 1.0 {fb_level:3}", "firebase LogEvent Event_StartLevel {levelID:3}"}},
+         {"umeng StartLevel 3", "facebook LogAppEvent Event_StartLevel 1.0 {fb_level:3}",
+          "firebase LogEvent Event_StartLevel {levelID:3}"}},
         {[] { hub().LevelComplate("3"); },
-         {"umeng FinishLevel 3", "facebook LogAppEvent Event_OverLevel 1.0 {fb_level:3}", "firebase LogEvent Event_OverLevel {levelID:3}"}},
+         {"umeng FinishLevel 3", "facebook LogAppEvent Event_OverLevel 1.0 {fb_level:3}",
+          "firebase LogEvent Event_OverLevel {levelID:3}"}},
         {[] { hub().LevelFailed("3", "R"); },
-         {"umeng FailLevel 3", "facebook LogAppEvent Event_Dying 1.0 {fb_level:3,fb_description:R}", "firebase LogEvent Event_Dying {levelID:3,reason:R}"}},
+         {"umeng FailLevel 3", "facebook LogAppEvent Event_Dying 1.0 {fb_level:3,fb_description:R}",
+          "firebase LogEvent Event_Dying {levelID:3,reason:R}"}},
         {[] { hub().SetUserLevel(7); }, {"umeng SetUserLevel 7", "firebase LogEvent LevelUp {level_up:7}"}},
         {[] { EventSystem::S()->Send(SDKEventID::OnInstanceIDGet, std::string("secret")); },
          {"firebase SetUserProperty {message_token:(withheld)}"}},
@@ -71,7 +79,9 @@ TEST_F(AnalyticsTest, PanelsAreReportedAsTheirLogTypeAsks) {
         {PanelEventLogType::Single, {"SinglePanelEvent P_open", "SinglePanelEvent P_close"}},
         {PanelEventLogType::LifeCircleSingle, {"P_open null", "P_close null"}},
         {PanelEventLogType::Repeat, {"PanelEvent P_open", "PanelEvent P_close", "PanelEvent P_open"}},
-        {PanelEventLogType::Mix, {"SinglePanelEvent P_open", "PanelEvent P_open", "SinglePanelEvent P_close", "PanelEvent P_close", "PanelEvent P_open"}},
+        {PanelEventLogType::Mix,
+         {"SinglePanelEvent P_open", "PanelEvent P_open", "SinglePanelEvent P_close", "PanelEvent P_close",
+          "PanelEvent P_open"}},
     };
     for (const auto& [type, expected] : cases) {
         LaunchAndSettle();
@@ -87,13 +97,15 @@ TEST_F(AnalyticsTest, TheFirstAttributionStays) {
     EXPECT_EQ(Preferences::GetString("AppsFlyerAttr"), "organic");
     Preferences::Remove("AppsFlyerAttr");
     AppsFlyerTrackerCallbacks& receiver = *AppsFlyerTrackerCallbacks::S();
-    for (const char* report : {"{", "{}", R"({"af_status":" Non-Organic "})", R"({"af_status":"non-organic"})", R"({"af_status":"Organic"})"}) {
+    for (const char* report : {"{", "{}", R"({"af_status":" Non-Organic "})", R"({"af_status":"non-organic"})",
+                               R"({"af_status":"Organic"})"}) {
         receiver.didReceiveConversionData(report);
     }
     EXPECT_THAT(TakeEvents(), ElementsAre("AppsFlyerAttribute non-organic", "AppsFlyerTrackerExpection organic"));
     EXPECT_TRUE(AppsFlyerTrackerCallbacks::IsNonOrganicUser());
-    EXPECT_THAT(m_Log.errors(), ElementsAre(HasSubstr("AppsFlyerTrackerCallbacks:"), HasSubstr("AppsFlyerTrackerCallbacks:"),
-                                            "AppsFlyerTrackerCallbacks SaveAttr:non-organic   CurrentAttrorganic"));
+    EXPECT_THAT(m_Log.errors(),
+                ElementsAre(HasSubstr("AppsFlyerTrackerCallbacks:"), HasSubstr("AppsFlyerTrackerCallbacks:"),
+                            "AppsFlyerTrackerCallbacks SaveAttr:non-organic   CurrentAttrorganic"));
 }
 
 TEST_F(AnalyticsTest, AFailingSdkCostsOnlyItsOwnEvent) {
@@ -155,15 +167,24 @@ TEST_F(ServiceStartThreadTest, SectionsThatAreOffStartNothingAndKeysAreNeverWrit
     config.firebaseConfig.isEnable = false;
     Launch();
     RunFrames(2);
-    EXPECT_THAT(TakeCalls(), ElementsAre("appsflyer setAppsFlyerKey", "appsflyer setAppID com.zeb.game", "appsflyer init",
-                                         "appsflyer loadConversionData", "umeng Start desktop", "umeng ProfileSignIn desktop",
-                                         "umeng Event AppsFlyerAttribute organic"));
+    EXPECT_THAT(TakeCalls(), ElementsAre("appsflyer setAppsFlyerKey", "appsflyer setAppID com.zeb.game",
+                                         "appsflyer init", "appsflyer loadConversionData", "umeng Start desktop",
+                                         "umeng ProfileSignIn desktop", "umeng Event AppsFlyerAttribute organic"));
 
     config.dataAnalysisConfig.isEnable = false;
     Launch();
     hub().CustomEventWithAppsflyer("E");
     EXPECT_THAT(TakeCalls(), IsEmpty());
     EXPECT_TRUE(m_Log.Has("DataAnalysis System Is Not Enable."));
+}
+
+TEST_F(ServiceStartThreadTest, WithoutSettingsEveryServiceIsOff) {
+    ResFactory::RegisterResCreate("Resources/Config/SDKConfig", [](const auto&) { return nullptr; });
+    Launch();
+    RunFor(20);
+    EXPECT_EQ(SDKConfig::S(), nullptr);
+    EXPECT_TRUE(m_Log.Has("Not Find SDK Config, Will Use Default App Config."));
+    EXPECT_THAT(TakeCalls(), IsEmpty());
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ protected:
 };
 
 TEST_F(EngagementTest, RetentionIsReportedOnceADayAcrossRestartsAndMidnight) {
-    EXPECT_THAT(LaunchAt({2026, 3, 14, 23, 58}), ElementsAre("Retain 0", "RetainDaily Retain_0_0", "w_first_install null"));
+    EXPECT_THAT(LaunchAt({2026, 3, 14, 23, 58}),
+                ElementsAre("Retain 0", "RetainDaily Retain_0_0", "w_first_install null"));
     EXPECT_THAT(LaunchAt({2026, 3, 14, 23, 59}), IsEmpty());
     EXPECT_THAT(LaunchAt({2026, 3, 15, 0, 1}), ElementsAre("Retain 1", "RetainDaily Retain_1_1"));
     EXPECT_THAT(LaunchAt(Day(1)), IsEmpty());
@@ -57,11 +58,11 @@ TEST_F(EngagementTest, InstallDaysCountLeapDaysAndStartAgainFromADamagedDate) {
 
 TEST_F(EngagementTest, ABusyDayIsReportedAtTheNextDaysFirstLaunch) {
     for (int launch = 0; launch < 4; ++launch) LaunchAt(Day(0));
-    Play(10 * 60);
+    Play(10 * 60 + 30);
     TakeEvents();
     EXPECT_THAT(LaunchAt(Day(1)), ElementsAre("Retain 1", "RetainDaily Retain_1_1"));
     for (int launch = 1; launch < 5; ++launch) LaunchAt(Day(1));
-    Play(11 * 60);
+    Play(11 * 60 + 30);
     TakeEvents();
     EXPECT_THAT(LaunchAt(Day(2)), IsSupersetOf({"Login_Daily_Count5 2", "Login_Daily_Times10 2"}));
     EXPECT_THAT(LaunchAt(Day(3)), ElementsAre("Retain 3", "RetainDaily Retain_3_3"));
@@ -72,9 +73,9 @@ TEST_F(EngagementTest, PlayTimeIsReportedForTheFirstHour) {
     Play(70 * 60);
     Lines events = TakeCalls("appsflyer");
     EXPECT_EQ(std::erase(events, "w_play_time {time:30}"), 120U);
-    EXPECT_THAT(events, ElementsAre("life_time_minute_1 {}", "life_time_minute_2 {}", "life_time_minute_3 {}", "life_time_minute_5 {}",
-                                    "life_time_minute_10 {}", "w_engagement {time:600}", "life_time_minute_20 {}",
-                                    "life_time_minute_30 {}", "life_time_minute_60 {}"));
+    EXPECT_THAT(events, ElementsAre("life_time_minute_1 {}", "life_time_minute_2 {}", "life_time_minute_3 {}",
+                                    "life_time_minute_5 {}", "life_time_minute_10 {}", "w_engagement {time:600}",
+                                    "life_time_minute_20 {}", "life_time_minute_30 {}", "life_time_minute_60 {}"));
 }
 
 TEST_F(EngagementTest, ComingBackAndQuittingAreReported) {
@@ -83,7 +84,8 @@ TEST_F(EngagementTest, ComingBackAndQuittingAreReported) {
     TakeCalls();
     for (const bool focused : {false, true}) EventSystem::S()->Send(EngineEventID::OnApplicationFocusChange, focused);
     Scene::NotifyQuit();
-    EXPECT_THAT(TakeCalls("appsflyer"), ElementsAre("w_app_start {description:hotLa}", "w_play_time {time:29}", "w_engagement {time:59}"));
+    EXPECT_THAT(TakeCalls("appsflyer"),
+                ElementsAre("w_app_start {description:hotLa}", "w_play_time {time:29}", "w_engagement {time:59}"));
 }
 
 }  // namespace

@@ -1,7 +1,3 @@
-#include <fstream> //TMP
-#include "engine/render/Graphics.h" //TMP
-#include "engine/render/Images.h" //TMP
-#include "engine/assets/Bytes.h" //TMP
 #include "engine/widgets/controls/Toggle.h"
 #include "services/ServiceFixture.h"
 #include "services/rating/RateMgr.h"
@@ -31,7 +27,9 @@ protected:
         return row;
     }
 
-    static bool IsGone() { return !UIMgr::S()->FindPanel(EngineUI::RatePanel) && !UIMgr::S()->FindPanel(EngineUI::MaskPanel); }
+    static bool IsGone() {
+        return !UIMgr::S()->FindPanel(EngineUI::RatePanel) && !UIMgr::S()->FindPanel(EngineUI::MaskPanel);
+    }
 
     Handle<AbstractPanel> m_Panel;
 };
@@ -86,15 +84,11 @@ TEST_F(RatePanelTest, LeavingWithoutAStarKeepsThePromptComing) {
 TEST_F(RatePanelTest, ACountedRequestAsksEverySoOften) {
     m_Panel->CloseSelfPanel();
     std::string asked;
-    for (const int frequency : {3, 3, 3, 3, 3, 3, 0, -1}) asked += RateMgr::S()->RequestReviewCount(frequency) ? 'y' : '-';
+    for (const int frequency : {3, 3, 3, 3, 3, 3, 0, -1})
+        asked += RateMgr::S()->RequestReviewCount(frequency) ? 'y' : '-';
     EXPECT_EQ(asked, "--y--y-y");
     RunFrames();
     EXPECT_FALSE(IsGone());
-}
-
-TEST_F(RatePanelTest, TMPSHOT) {
-    Tap(Star(2)); RunFor(0.15);
-    std::ofstream("/tmp/rate.png") << AsText(Images::EncodePng(Graphics::CaptureScreen()));
 }
 
 }  // namespace

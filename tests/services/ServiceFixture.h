@@ -50,9 +50,9 @@ protected:
             if (!service.empty() && call.At("service").AsString() != service) continue;
             call.Erase("time");
             if (!service.empty()) {
- call.Erase("service");
- call.Erase("call");
- }
+                call.Erase("service");
+                call.Erase("call");
+            }
             std::string line;
             for (const auto& [name, value] : call.AsObject()) line += (line.empty() ? "" : " ") + value.ToString();
             std::erase(line, '"');

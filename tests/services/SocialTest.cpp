@@ -61,9 +61,11 @@ TEST_F(SocialTest, RequestsReachThePhoneAndAreReported) {
     m_Social.RecommandApp("other");
     m_Social.OpenMarketDownloadPage("other");
 
-    EXPECT_THAT(phone.calls, ElementsAre("ShareText(T, M\nU)", "ShareTextToPackage(T, M\nU, P)", "SharePicture(T, a.jpg)", "OpenMarket(other)"));
+    EXPECT_THAT(phone.calls, ElementsAre("ShareText(T, M\nU)", "ShareTextToPackage(T, M\nU, P)",
+                                         "SharePicture(T, a.jpg)", "OpenMarket(other)"));
     EXPECT_THAT(OpenedUrls(), ElementsAre("market://details?id=other"));
-    EXPECT_THAT(TakeCalls("appsflyer"), ElementsAre("Share2Social {}", "Share2Social {}", "Share2Social {}", "CrossExt {description:other}"));
+    EXPECT_THAT(TakeCalls("appsflyer"),
+                ElementsAre("Share2Social {}", "Share2Social {}", "Share2Social {}", "CrossExt {description:other}"));
     EXPECT_EQ(m_Social.GetShareTime(), 2);
     EXPECT_EQ(texts, 2);
     RunFor(4.9);
@@ -73,7 +75,9 @@ TEST_F(SocialTest, RequestsReachThePhoneAndAreReported) {
 }
 
 TEST_F(SocialTest, RandomTextsPreferThePlayersLanguage) {
-    ReplaceTableFile("social_adapter", TableText("Id|Param1|Param2", {"A_Count|1|", "A_0|any|", "Aen_Count|2|", "Aen_0|one|", "Aen_1|two|", "B_Count|x|", "B_0|plain|", "C_Count|1|"}));
+    ReplaceTableFile("social_adapter",
+                     TableText("Id|Param1|Param2", {"A_Count|1|", "A_0|any|", "Aen_Count|2|", "Aen_0|one|",
+                                                    "Aen_1|two|", "B_Count|x|", "B_0|plain|", "C_Count|1|"}));
     LoadStartUpTables();
     std::set<std::string> drawn;
     for (int draw = 0; draw < 50; ++draw) drawn.insert(m_Social.GetRandomLanguageConfig("A").value());
@@ -81,7 +85,8 @@ TEST_F(SocialTest, RandomTextsPreferThePlayersLanguage) {
     EXPECT_EQ(m_Social.GetRandomLanguageConfig("B"), "plain");
     EXPECT_FALSE(m_Social.GetRandomLanguageConfig("C"));
     EXPECT_FALSE(m_Social.GetRandomLanguageConfig("D"));
-    EXPECT_THAT(m_Log.errors(), ElementsAre("Invalid Count Config For RandomLanguageConfig:C", "Not Find RandomLanguageConfig:D"));
+    EXPECT_THAT(m_Log.errors(),
+                ElementsAre("Invalid Count Config For RandomLanguageConfig:C", "Not Find RandomLanguageConfig:D"));
 }
 
 struct FakeGameServices final : Platform::GameServices {
@@ -112,7 +117,8 @@ TEST_F(SocialTest, ScoresGoToTheTablesLeaderboardOnceSignedIn) {
     m_Log.Clear();
     for (const char* key : {"", "Missing", "Blank", "Cuts"}) adapter.ReportScore(key, 2);
     EXPECT_THAT(services.scores, ElementsAre("board.cuts 2"));
-    EXPECT_THAT(m_Log.lines(), ElementsAre("Invalid Leaderboard.", "Not Find Leaderboard Data:Missing", "Invalid GameCenter leaderboard Config"));
+    EXPECT_THAT(m_Log.lines(), ElementsAre("Invalid Leaderboard.", "Not Find Leaderboard Data:Missing",
+                                           "Invalid GameCenter leaderboard Config"));
 }
 
 }  // namespace

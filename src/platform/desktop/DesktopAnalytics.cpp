@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/system/BackgroundWork.h"
+#include "engine/system/Preferences.h"
 #include "platform/analytics/AppsFlyerSdk.h"
 #include "platform/analytics/CrashReporter.h"
 #include "platform/analytics/FirebaseAnalytics.h"
@@ -52,9 +53,11 @@ public:
 
     void loadConversionData(std::function<void(std::string)> onReport) override {
         Record("loadConversionData");
-        // No campaign ever brings a desktop install.
-        m_Reply = std::jthread([onReport = std::move(onReport), work = Engine::BackgroundWork()]() mutable {
-            onReport(R"({"af_status":"Organic"})");
+        // No campaign brings a desktop install. But the service stands by a verdict once given, so data that came from
+        // a phone keeps its own.
+        const Json report(Json::Object{{"af_status", Engine::Preferences::GetString("AppsFlyerAttr", "Organic")}});
+        m_Reply = std::jthread([onReport = std::move(onReport), report, work = Engine::BackgroundWork()]() mutable {
+            onReport(report.ToString());
             work.Finish();
         });
     }
