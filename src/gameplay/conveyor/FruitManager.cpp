@@ -8,13 +8,13 @@
 #include "engine/system/EngineLog.h"
 #include "engine/system/Random.h"
 #include "gameplay/OfferVideo.h"
-#include "gameplay/RatingOffer.h"
 #include "gameplay/conveyor/RoadManager.h"
 #include "gameplay/cutting/Fruit.h"
 #include "gameplay/cutting/FruitItemRootObj.h"
 #include "gameplay/cutting/ItemTags.h"
 #include "gameplay/player/PlayerInfoMgr.h"
 #include "resources/pool/GameObjectPoolMgr.h"
+#include "services/rating/RateMgr.h"
 #include "tutorial/GuideMgr.h"
 
 namespace Zeb {
@@ -223,7 +223,7 @@ void FruitManager::MoveFastMode(int /*key*/, const EventArgs& args) {
     if (args.empty()) return;
     const bool fast = args.Get<bool>(0);
     if (fast == m_IsInMode) return EngineLog::Error("错误的重复调用!!!");
-    if (!fast) OfferRating();
+    if (!fast) RateMgr::OpenPanelUnlessRated();
     m_IsInMode = fast;
     FruitMove(object(), fast);
 }

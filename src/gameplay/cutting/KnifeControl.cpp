@@ -5,9 +5,9 @@
 #include "engine/system/EngineLog.h"
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/events/Pointer.h"
-#include "gameplay/RatingOffer.h"
 #include "gameplay/cutting/RaycastCutControl.h"
 #include "gameplay/player/PlayerInfoMgr.h"
+#include "services/rating/RateMgr.h"
 #include "tutorial/GuideMgr.h"
 
 namespace Zeb {
@@ -89,14 +89,14 @@ void KnifeControl::FastCut(int /*key*/, const EventArgs& args) {
         m_CurrentTapCount = 0;
         ChangeState(CutType::AutoFastCut);
     } else {
-        OfferRating();
+        RateMgr::OpenPanelUnlessRated();
     }
 }
 
 void KnifeControl::ForecAdCritical(int /*key*/, const EventArgs& args) {
     if (args.empty()) return;
     m_ADCritical = args.Get<bool>(0);
-    if (!m_ADCritical) OfferRating();
+    if (!m_ADCritical) RateMgr::OpenPanelUnlessRated();
 }
 
 void KnifeControl::GuideStop() {
