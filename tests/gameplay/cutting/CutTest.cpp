@@ -1,0 +1,147 @@
+#include "core/helpers/RandomHelper.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/MeshRenderer.h"
+#include "gameplay/cutting/CuttingLine.h"
+#include "gameplay/cutting/Fruit.h"
+#include "gameplay/cutting/FruitItemRootObj.h"
+#include "gameplay/cutting/RaycastCutControl.h"
+
+namespace Zeb::Testing {
+namespace {
+
+class CutTest : public CuttingLine {
+protected:
+    void SetUp() override {
+        StartLine();
+        EventSystem::S()->Send(EventID::RoadFruitStop, true);
+    }
+
+    static void SetUpgrade(UpgradeType type, const std::string& value) {
+        player().GetUpgradeInfoHelper()->GetUpgradeInfoByType(type)->SetValue(value);
+    }
+
+    /// Alone under the blade.
+    static SceneObject& Serve(const std::string& name) {
+        FruitManager::S()->Clear();
+        FruitManager::S()->Respawn(name);
+        items().front()->transform().SetPosition({0, FruitManager::FRUIT_Y, 0});
+        return *items().front();
+    }
+
+    /// Head first: "|" for a slice in place and "." for one that has gone.
+    static std::string SlicesOf(SceneObject& fruit) {
+        std::string slices;
+        for (const auto* body : fruit.GetComponentsInChildren<RigidBody>()) slices += body->isKinematic() ? '|' : '.';
+        return slices;
+    }
+};
+
+TEST_F(CutTest, ACutFreesTheSlicesAroundTheBlade) {
+    struct Stroke {
+        int number;
+        int slicesPast;
+    };
+    const std::vector<std::pair<std::vector<Stroke>, std::string>> cases{
+        {{{1, 0}}, ".|||||||||||||"},
+        {{{1, 1}}, "...|||||||||||"},
+        {{{1, 3}}, "...|||||||||||"},
+        {{{1, 7}}, "|||||.....||||"},
+        {{{1, 14}}, "|||||||||||..."},
+        // A new stroke cuts only round the blade; the second of a tap also takes what passed in between.
+        {{{1, 4}, {2, 11}}, "||.....||....."},
+        {{{1, 4}, {1, 11}}, "||............"},
+        {{{1, 2}, {1, 6}}, "...|.....|||||"},
+        {{{1, 0}, {1, 2}}, "...|||||||||||"},
+        {{{1, 5}, {1, 5}}, "|||.....||||||"},
+    };
+    for (const auto& [strokes, expected] : cases) {
+        SceneObject& fruit = Serve("Watermelon");
+        auto& cuttable = *fruit.GetComponent<FruitItemRootObj>();
+        FromJson(Json::Parse(R"({"m_CutPositionZ": 0, "m_LeftChildCount": 2, "m_HeadChildMaxIndex": 3})"), cuttable);
+        ASSERT_EQ(SlicesOf(fruit), "||||||||||||||");
+
+        const float head = fruit.child(0).transform().localPosition().z;
+        const float thickness = head - fruit.child(1).transform().localPosition().z;
+        for (const Stroke stroke : strokes) {
+            fruit.transform().SetPosition({0, FruitManager::FRUIT_Y, thickness * (stroke.slicesPast - 0.5F) - head});
+            cuttable.Split(stroke.number);
+            RunFor(0.5);
+        }
+        EXPECT_EQ(SlicesOf(fruit), expected) << "last cut at " << strokes.back().slicesPast;
+    }
+}
+
+TEST_F(CutTest, AFruitComesBackWholeEvenWhenRecycledInMidCut) {
+    SceneObject& fruit = Serve("Watermelon");
+    const int children = fruit.childCount();
+    const Vec3 place = fruit.child(6).transform().localPosition();
+    RaycastCutControl::S()->RaycastToCut(1);
+    RunFor(0.12);
+
+    ASSERT_EQ(&Serve("Watermelon"), &fruit);
+    RunFor(1);
+    EXPECT_EQ(SlicesOf(fruit), "||||||||||||||");
+    EXPECT_EQ(fruit.childCount(), children);
+    EXPECT_EQ(fruit.child(6).transform().localPosition(), place);
+    EXPECT_EQ(fruit.child(6).transform().localRotation(), NO_ROTATION);
+}
+
+TEST_F(CutTest, ACriticalCutPaysItsTruncatedRate) {
+    const auto& gold = Hear(EventID::GoldFly);
+    const auto& texts = Hear(EventID::ShowFloatAddGold);
+    Serve("Watermelon");
+    KnifeControl::S()->InitMgr();
+    SetUpgrade(UpgradeType::CutPrice, "1050");
+    SetUpgrade(UpgradeType::CriticalRate, "12.7");
+    SetUpgrade(UpgradeType::CriticalChance, "-1");
+
+    RaycastCutControl::S()->RaycastToCut(1);
+    EventSystem::S()->Send(EventID::CriticalState, true);
+    RaycastCutControl::S()->RaycastToCut(1);
+
+    EXPECT_EQ(player().GetCutCount(), 2);
+    ASSERT_EQ(gold.size(), 2U);
+    EXPECT_EQ(gold[0].Get<BigInteger>(0), 1050);
+    EXPECT_EQ(gold[1].Get<BigInteger>(0), 1176);
+    EXPECT_TRUE(texts[0].Get<bool>(1));
+    EXPECT_FALSE(texts[1].Get<bool>(1));
+    EXPECT_EQ(texts[1].Get<std::string>(0), "1.17K");
+}
+
+TEST_F(CutTest, TheCriticalChanceIsAPercentage) {
+    const auto& criticals = Hear(EventID::Critical);
+    auto& fruit = *Serve("Watermelon").GetComponent<FruitItemRootObj>();
+    SetUpgrade(UpgradeType::CriticalChance, "20");
+    for (int cut = 0; cut < 5000; ++cut) fruit.AddCutPrice();
+    EXPECT_NEAR(criticals.size(), 1000, 150);
+}
+
+TEST_F(CutTest, ABoxOpensOnceAndOffersOnlyWhatThePlayerLacks) {
+    const auto& offers = Hear(EventID::BoxesOpen);
+    const auto cutTwice = [](const char* name) {
+        const auto* body = Serve(name).GetComponent<MeshRenderer>();
+        EXPECT_TRUE(body->enabled()) << name;
+        RaycastCutControl::S()->RaycastToCut(1);
+        RaycastCutControl::S()->RaycastToCut(1);
+        EXPECT_FALSE(body->enabled()) << name;
+    };
+    SetUpgrade(UpgradeType::CutPrice, "7");
+    for (const auto& fruit : player().m_FruitInfoList) fruit->m_IsUnlock = fruit->m_Index != 5;
+    for (const auto& weapon : player().m_WeaponInfoList) weapon->m_IsUnlock = weapon->m_Index != 2;
+
+    for (const char* name : {"GoldBox", "FruitBox", "WeaponBox"}) cutTwice(name);
+    player().m_WeaponInfoList[2]->m_IsUnlock = true;
+    cutTwice("WeaponBox");
+
+    ASSERT_EQ(offers.size(), 3U);
+    EXPECT_EQ(offers[0].Get<PropType>(0), PropType::Gold);
+    EXPECT_EQ(offers[0].Get<BigInteger>(1), 350);
+    EXPECT_EQ(offers[1].Get<PropType>(0), PropType::Fruit);
+    EXPECT_EQ(offers[1].Get<int>(1), 5);
+    EXPECT_EQ(offers[2].Get<PropType>(0), PropType::Weapon);
+    EXPECT_EQ(offers[2].Get<int>(1), 2);
+    EXPECT_EQ(player().GetCutCount(), 0);
+}
+
+}  // namespace
+}  // namespace Zeb::Testing
