@@ -31,6 +31,8 @@ void RigidBody::Describe(Fields<RigidBody>& fields) {
     fields.Add("friction", &RigidBody::m_Friction);
     fields.Add("bounciness", &RigidBody::m_Bounciness);
     fields.Add("maxAngularSpeed", &RigidBody::m_MaxAngularSpeed);
+    fields.Add("forceScale", &RigidBody::m_ForceScale);
+    fields.Add("torqueScale", &RigidBody::m_TorqueScale);
 }
 
 RigidBody::RigidBody() = default;
@@ -109,7 +111,7 @@ Vec3 RigidBody::ImpulseOf(Vec3 force, ForceMode mode) const {
 void RigidBody::AddForce(Vec3 force, ForceMode mode) {
     WakeUp();
     if (m_IsMoving) {
-        m_PendingImpulse += ImpulseOf(force, mode);
+        m_PendingImpulse += ImpulseOf(force, mode) * m_ForceScale;
     }
 }
 
@@ -118,7 +120,7 @@ void RigidBody::AddForceAtPoint(Vec3 force, Vec3 point, ForceMode mode) {
     if (m_IsMoving) {
         const Collider* collider = GetComponent<Collider>();
         const Vec3 centerOfMass = transform().TransformPoint(collider ? collider->center() : Vec3(0));
-        m_PendingTwist += glm::cross(point - centerOfMass, ImpulseOf(force, mode));
+        m_PendingTwist += glm::cross(point - centerOfMass, ImpulseOf(force, mode)) * m_TorqueScale;
     }
 }
 

@@ -80,6 +80,9 @@ private:
     float m_Friction = 0.6F;
     float m_Bounciness = 0;
     float m_MaxAngularSpeed = 7;
+    /// How strongly the body answers a push, and the twist that comes with it, along each of the world's axes.
+    Vec3 m_ForceScale{1};
+    Vec3 m_TorqueScale{1};
 
     bool m_IsMoving = false;
     bool m_IsResting = false;

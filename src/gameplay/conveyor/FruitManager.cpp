@@ -12,6 +12,7 @@
 #include "gameplay/cutting/Fruit.h"
 #include "gameplay/cutting/FruitItemRootObj.h"
 #include "gameplay/cutting/ItemTags.h"
+#include "gameplay/guide/GuideId.h"
 #include "gameplay/player/PlayerInfoMgr.h"
 #include "resources/pool/GameObjectPoolMgr.h"
 #include "services/rating/RateMgr.h"
@@ -27,8 +28,6 @@ constexpr int BOX_POOL_START = 2;
 
 constexpr float CIRCULATE_INTERVAL = 0.5F;
 constexpr float BOX_DELAY = 30;
-/// No box comes before this guide is over.
-constexpr int LAST_GUIDE = 3;
 constexpr FruitManager::BoxWeights BOX_WEIGHTS{.gold = 40, .fruit = 30, .weapon = 30};
 
 /// The order of the player's props.
@@ -61,7 +60,7 @@ std::optional<int> DataIndexOf(const std::string& name) {
 
 /// A box is opened by watching a video, so none is sent out unless one is ready.
 bool CanOfferBox() {
-    return GuideMgr::S()->IsGuideFinish(LAST_GUIDE) && IsVideoReady();
+    return GuideMgr::IsGuideFinish(GuideId::FIRST_LEVEL_UP) && IsVideoReady();
 }
 
 void ReturnToPool(SceneObject& item) {

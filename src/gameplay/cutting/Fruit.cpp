@@ -31,7 +31,8 @@ void Fruit::Restore() {
 }
 
 void Fruit::SetSolid(bool solid) {
-    if (auto* renderer = object().GetComponentInChildren<MeshRenderer>()) renderer->SetEnabled(solid);
+    // Its shadow is a mesh too.
+    for (MeshRenderer* renderer : object().GetComponentsInChildren<MeshRenderer>()) renderer->SetEnabled(solid);
     if (auto* collider = GetComponent<Collider>()) collider->SetEnabled(solid);
 }
 

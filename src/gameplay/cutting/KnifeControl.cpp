@@ -6,6 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/events/Pointer.h"
 #include "gameplay/cutting/RaycastCutControl.h"
+#include "gameplay/guide/GuideId.h"
 #include "gameplay/player/PlayerInfoMgr.h"
 #include "services/rating/RateMgr.h"
 #include "tutorial/GuideMgr.h"
@@ -52,7 +53,7 @@ void KnifeControl::Awake() {
 }
 
 void KnifeControl::InitMgr() {
-    if (GuideMgr::S()->IsGuideFinish(RaycastCutControl::FIRST_CUT_GUIDE)) {
+    if (GuideMgr::IsGuideFinish(GuideId::FIRST_CUTS)) {
         ListenForTaps(true);
         ChangeState(CutType::AutoSlowCut);
     }

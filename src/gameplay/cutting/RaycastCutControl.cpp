@@ -8,6 +8,7 @@
 #include "gameplay/cutting/FruitItemRootObj.h"
 #include "gameplay/cutting/ItemTags.h"
 #include "gameplay/cutting/PropType.h"
+#include "gameplay/guide/GuideId.h"
 #include "gameplay/player/PlayerInfoMgr.h"
 #include "tutorial/GuideMgr.h"
 
@@ -55,7 +56,7 @@ void RaycastCutControl::Describe(Fields<RaycastCutControl>& fields) {
 }
 
 void RaycastCutControl::Awake() {
-    if (GuideMgr::S()->IsGuideFinish(FIRST_CUT_GUIDE)) return;
+    if (GuideMgr::IsGuideFinish(GuideId::FIRST_CUTS)) return;
     m_TimerID =
         Timer::S()->Post2Really(Bind(this, &RaycastCutControl::ProbeForFirstFruit), PROBE_INTERVAL, PROBE_TICKS);
 }

@@ -9,9 +9,6 @@ namespace Zeb {
 /// Finds what lies under the blade, by rays straight down from every other blade point, and cuts or opens it.
 class RaycastCutControl final : public TMonoSingleton<RaycastCutControl> {
 public:
-    /// The guide that teaches cutting. It waits for the first fruit, and the knife waits for it.
-    static constexpr int FIRST_CUT_GUIDE = 1;
-
     static void Describe(Fields<RaycastCutControl>& fields);
 
     /// Acts on the first item that a ray meets.

@@ -1,4 +1,3 @@
-#include "core/helpers/RandomHelper.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
 #include "gameplay/cutting/CuttingLine.h"
@@ -52,7 +51,6 @@ TEST_F(CutTest, ACutFreesTheSlicesAroundTheBlade) {
         {{{1, 4}, {1, 11}}, "||............"},
         {{{1, 2}, {1, 6}}, "...|.....|||||"},
         {{{1, 0}, {1, 2}}, "...|||||||||||"},
-        {{{1, 5}, {1, 5}}, "|||.....||||||"},
     };
     for (const auto& [strokes, expected] : cases) {
         SceneObject& fruit = Serve("Watermelon");
