@@ -4,6 +4,7 @@
 #include "core/helpers/RandomHelper.h"
 #include "core/numbers/StringHelper.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Renderer.h"
 #include "gameplay/cutting/Fruit.h"
 #include "gameplay/cutting/KnifeControl.h"
 #include "gameplay/effects/EffectControl.h"
@@ -38,6 +39,7 @@ void FruitItemRootObj::Describe(Fields<FruitItemRootObj>& fields) {
     fields.Add("m_LeftChildCount", &FruitItemRootObj::m_LeftChildCount);
     fields.Add("m_HeadChildMaxIndex", &FruitItemRootObj::m_HeadChildMaxIndex);
     fields.Add("m_HeadChildMinIndex", &FruitItemRootObj::m_HeadChildMinIndex);
+    fields.Add("m_Shadow", &FruitItemRootObj::m_Shadow);
 }
 
 void FruitItemRootObj::Init() {
@@ -71,6 +73,13 @@ void FruitItemRootObj::ResetState() {
         slice.SetLocalPosition(m_ChildrenInitPositionArray[i]);
         slice.SetLocalRotation(NO_ROTATION);
     }
+    SetSlicesGone(0);
+}
+
+void FruitItemRootObj::SetSlicesGone(int count) {
+    m_SlicesGone = count;
+    const float shareGone = static_cast<float>(count) / static_cast<float>(m_ChildrenArray.size());
+    if (m_Shadow) m_Shadow->SetColor(m_Shadow->color().WithAlpha(1 - shareGone));
 }
 
 void FruitItemRootObj::Split(int knifeCount) {
@@ -170,6 +179,7 @@ void FruitItemRootObj::SetCurrentIndex(int index) {
     RigidBody& body = *m_ChildrenArray[index]->GetComponent<RigidBody>();
     body.SetKinematic(false);
     body.AddForceAtPoint(RandomPush(), PUSH_POINT);
+    SetSlicesGone(m_SlicesGone + 1);
 }
 
 void FruitItemRootObj::AddCutPrice() {

@@ -6,6 +6,10 @@
 
 #include "core/time/Timer.h"
 
+namespace Zeb::Engine {
+class Renderer;
+}
+
 namespace Zeb {
 
 /// A fruit that can be cut. Its children are its slices, from the head, which reaches the blade first, to the tail.
@@ -48,6 +52,7 @@ private:
 
     void RecordSlices();
     void PlayCutEffects();
+    void SetSlicesGone(int count);
     void StartRelease(const Release& release);
     void OnReleaseTick(const Release& release, int tick);
     int lastSlice() const { return static_cast<int>(m_ChildrenArray.size()) - 1; }
@@ -59,6 +64,8 @@ private:
     /// A cut within the head takes the slices off from the front instead.
     int m_HeadChildMaxIndex = 3;
     int m_HeadChildMinIndex = 0;
+    /// Fades as the slices go. May be null.
+    Handle<Renderer> m_Shadow;
 
     bool m_HasBeenUsed = false;
     std::vector<Handle<Transform>> m_ChildrenArray;
@@ -71,6 +78,7 @@ private:
     int m_BeforeCutIndex = 0;
     /// The last slice that has gone.
     int m_CurrentIndex = -1;
+    int m_SlicesGone = 0;
     int m_KnifeCount = 0;
     bool m_IsCut = false;
     int m_TimerId = -1;

@@ -8,6 +8,7 @@
 #include "gameplay/cutting/RaycastCutControl.h"
 #include "gameplay/guide/GuideId.h"
 #include "gameplay/player/PlayerInfoMgr.h"
+#include "resources/audio/SoundControl.h"
 #include "services/rating/RateMgr.h"
 #include "tutorial/GuideMgr.h"
 
@@ -177,6 +178,7 @@ void KnifeControl::StartSwing(const Swing& swing) {
 void KnifeControl::Cut() {
     // A fault in whatever hears of the cut would otherwise end the swing, and with it the player's income.
     Guarded([this] { RaycastCutControl::S()->RaycastToCut(m_KnifeCount); });
+    SoundControl::S()->PlayCutSound();
 }
 
 void KnifeControl::CutAsNewStroke() {

@@ -33,7 +33,8 @@ protected:
     static void ExpectNoGaps() {
         const auto halfLength = [](SceneObject* item) { return item->GetComponent<Fruit>()->GetFruitLength() / 2; };
         for (std::size_t i = 1; i < items().size(); ++i) {
-            EXPECT_NEAR(ZOf(items()[i - 1]) - halfLength(items()[i - 1]), ZOf(items()[i]) + halfLength(items()[i]), 1e-3);
+            EXPECT_NEAR(ZOf(items()[i - 1]) - halfLength(items()[i - 1]), ZOf(items()[i]) + halfLength(items()[i]),
+                        1e-3);
         }
         std::set<float> segments;
         for (const auto& segment : road().children()) segments.insert(ZOf(segment.get()));

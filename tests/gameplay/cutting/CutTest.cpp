@@ -69,6 +69,24 @@ TEST_F(CutTest, ACutFreesTheSlicesAroundTheBlade) {
     }
 }
 
+TEST_F(CutTest, SlicesFanOutAndComeToRestFaceUp) {
+    int slices = 0, faceUp = 0, offTheRoad = 0;
+    for (const auto& record : player().m_FruitInfoList) {
+        SceneObject& fruit = Serve(record->m_FruitName);
+        RaycastCutControl::S()->RaycastToCut(1);
+        RunFor(2.5);
+        for (const auto* body : fruit.GetComponentsInChildren<RigidBody>()) {
+            if (body->isKinematic()) continue;
+            EXPECT_GT(body->transform().position().y, -1) << body->object().path() << " fell through";
+            ++slices;
+            faceUp += body->isResting() && body->transform().TransformDirection(AXIS_Z).y > 0.9;
+            offTheRoad += std::abs(body->transform().position().x) > 2;
+        }
+    }
+    EXPECT_GT(faceUp, slices * 3 / 4);
+    EXPECT_GT(offTheRoad, slices / 5);
+}
+
 TEST_F(CutTest, AFruitComesBackWholeEvenWhenRecycledInMidCut) {
     SceneObject& fruit = Serve("Watermelon");
     const int children = fruit.childCount();

@@ -1,9 +1,8 @@
-#include "gameplay/effects/EffectControl.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Template.h"
+#include "gameplay/effects/EffectControl.h"
 #include "resources/pool/GameObjectPoolMgr.h"
 #include "support/Testing.h"
 
@@ -12,7 +11,8 @@ namespace {
 
 TEST(EffectControlTest, ALoopingEffectRunsItsTimeFadesOutAndLoopsAgainNextTime) {
     const auto smoke = std::make_shared<Template>("Smoke", Json::Parse(R"({"components": {"ParticleSystem": {
-        "particles": {"loop": true, "startDelay": 0.2, "lifetime": 1, "duration": 2, "rate": 30}}}})"), nullptr);
+        "particles": {"loop": true, "startDelay": 0.2, "lifetime": 1, "duration": 2, "rate": 30}}}})"),
+                                                  nullptr);
     GameObjectPoolMgr::S()->AddPool("Smoke", AssetRef<Template>(smoke), 1, 1);
     SceneObject& chimney = SceneObject::Create("Chimney");
 

@@ -68,7 +68,8 @@ TEST(SceneBehavioursTest, ModelsOnShowStandApartAndTakeTheirCamerasWithThem) {
     EXPECT_EQ(firstCamera->transform().position().x, 100);
     EXPECT_EQ(secondCamera->transform().position().x, 200);
     EXPECT_EQ(firstCamera->GetComponent<Camera>()->aspect(), 2);
-    EXPECT_EQ(first.GetComponentInChildren<RawImage>()->texture(), firstCamera->GetComponent<Camera>()->targetTexture());
+    EXPECT_EQ(first.GetComponentInChildren<RawImage>()->texture(),
+              firstCamera->GetComponent<Camera>()->targetTexture());
 
     Destroy(&first);
     RunFrames(2);
