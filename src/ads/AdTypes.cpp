@@ -1,7 +1,19 @@
 #include "ads/AdTypes.h"
 
+#include "ads/admob/AdmobAdsAdapter.h"
+#include "ads/banners/AdBannerView.h"
+#include "ads/display/AdDisplayer.h"
+#include "ads/toolkit/ADVideoPanel.h"
+#include "ads/toolkit/AdTestPanel.h"
+#include "ads/toolkit/NativeAdView.h"
+
 namespace Zeb {
 
-void RegisterAdTypes() {}
+void RegisterAdTypes() {
+    AdAdapterFactory::Register<AdmobAdsAdapter>();
+    RegisterComponents<AdDisplayer, AdBannerView>();
+    RegisterComponents<NativeAdHandler, NativeAdHandlerPanel, NativeAdView, NativeAdPanel>();
+    RegisterComponents<AdTestPanel, ADVideoPanel, VideoItem>();
+}
 
 }  // namespace Zeb

@@ -15,6 +15,8 @@ namespace Zeb {
 class AdPlacement;
 class IAdAdapter;
 class NativeAdHandler;
+class SDKConfig;
+struct SDKAdapterConfig;
 
 /// The entry to the ad layer. It makes a unit for each row of the ad table, groups the units into named slots, and
 /// keeps the placements, which say when a slot may show. All of these last as long as it. Main thread only.
@@ -25,6 +27,8 @@ public:
 
     /// Once: starts the networks named in the service settings.
     void Init();
+    /// False when the section is switched off or names no ad adapter.
+    bool RegisterAdapter(const SDKConfig& config, const SDKAdapterConfig& section);
     /// Once, when the tables are loaded: builds the slots, units and placements.
     void InitAllAdData();
     /// Adds units for the rows that a re-read ad table has gained.
@@ -44,6 +48,8 @@ public:
     NativeAdHandler* GetNativeAdHandler(std::string_view /*id*/) const { return nullptr; }
     /// The analytics name of a registered network; empty for any other.
     std::string GetAfPlatformName(std::string_view platform) const;
+    /// In the order of their names.
+    std::vector<IAdAdapter*> adapters() const;
     int platformCount() const { return static_cast<int>(m_AdAdapterMap.size()); }
 
     /// Null for a row that is switched off, repeats an earlier one or has no network to serve it.

@@ -5,6 +5,7 @@
 #include "core/CoreTypes.h"
 #include "engine/EngineTypes.h"
 #include "gameplay/GameplayTypes.h"
+#include "platform/PlatformTypes.h"
 #include "resources/ResourceTypes.h"
 #include "screens/ScreenTypes.h"
 #include "services/ServiceTypes.h"
@@ -16,6 +17,7 @@ namespace Zeb {
 
 void RegisterAllTypes() {
     Engine::RegisterEngineTypes();
+    Platform::RegisterPlatformTypes();
     RegisterCoreTypes();
     RegisterResourceTypes();
     RegisterTableTypes();

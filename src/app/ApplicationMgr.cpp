@@ -1,5 +1,6 @@
 #include "app/ApplicationMgr.h"
 
+#include "ads/AdsMgr.h"
 #include "app/GameMgr.h"
 #include "core/log/Log.h"
 #include "engine/assets/Assets.h"
@@ -17,6 +18,7 @@ namespace {
 void StartServices() {
     BuglyMgr::S()->Init();
     DataAnalysisMgr::S()->Init();
+    AdsMgr::S()->Init();
     SocialMgr::S()->Init();
 }
 

@@ -1,5 +1,6 @@
 #include "app/GameMgr.h"
 
+#include "ads/AdsMgr.h"
 #include "app/GuideModule.h"
 #include "app/startup/StartProcessModule.h"
 #include "core/log/Log.h"
@@ -46,6 +47,7 @@ void GameMgr::OnLogoPanelFinish() {
 }
 
 void GameMgr::OnStartProcessFinish() {
+    AdsMgr::S()->PreloadAllAd();
     ++m_GameplayInitSchedule;
     TryStartGameplay();
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "ads/slots/AdInterface.h"
+#include "engine/tween/Tween.h"
 #include "ui/panels/AbstractPanel.h"
 
 namespace Zeb {
@@ -57,15 +58,14 @@ public:
     void OnAdShowFailed() { Finish(); }
 
 private:
-    void OnUIInit() override;
     void OnOpen() override;
     void OnPanelOpen(const EventArgs& args) override;
     void OnClose() override;
     void BeforDestroy() override;
     void Update() override;
 
-    void OnAdLoadEvent() override;
-    void OnAdLoadFailedEvent() override;
+    void OnAdLoadEvent() override { ShowAD(); }
+    void OnAdLoadFailedEvent() override { ShowAD(); }
     void OnAdRewardEvent() override;
     void OnAdCloseEvent() override;
 
@@ -73,7 +73,9 @@ private:
     bool ShowFullAd(const std::string& slotName);
     bool ShowReadyAd(AdInterface& slot);
     bool IsSecondInterstitialDue() const;
+    /// The panel closes at its next update.
     void Finish();
+    void Detach();
     void ListenTo(AdInterface* slot);
 
     void StartWaitAdLoading();
@@ -87,6 +89,7 @@ private:
     AdInterface* m_AdInterface = nullptr;
     int m_AdIndex = -1;
     int m_WaitTimer = -1;
+    Tween m_Spin;
     /// A display waits once in all, so that a network without ads never shuts the player behind the mask.
     bool m_HasWaited = false;
     bool m_IsAdOnScreen = false;

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "ads/AdDefine.h"
 #include "core/Run.h"
 
 namespace Zeb {

@@ -52,7 +52,8 @@ public:
     const std::string& adInterfaceName() const { return m_AdInterfaceName; }
     int adType() const { return m_AdType; }
     const std::string& rewardID() const { return m_RewardID; }
-    AdEventLogger& adLogger() { return m_AdLogger; }
+    /// From a successful show of a full-screen ad until its close.
+    bool isShowing() const { return m_IsShowing; }
 
     /// Whether an ad can be shown now. Each question is reported to analytics, so do not ask every frame.
     bool isAdReady() const;

@@ -1,5 +1,6 @@
 #include "app/startup/StartProcessModule.h"
 
+#include "ads/AdsMgr.h"
 #include "app/GameMgr.h"
 #include "app/GuideModule.h"
 #include "app/input/InputModule.h"
@@ -44,6 +45,7 @@ class LoadTableNode final : public ExecuteNode {
 class InitModuleNode final : public ExecuteNode {
     void OnBegin() override {
         Announce(*this);
+        AdsMgr::S()->InitAllAdData();
         GameMgr& game = *GameMgr::S();
         game.AddCom<UIDataModule>();
         game.AddCom<InputModule>();

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "ads/display/VideoOffer.h"
 #include "core/events/EventSystem.h"
 #include "core/time/Timer.h"
 #include "engine/scene/Template.h"
 #include "engine/system/EngineLog.h"
 #include "engine/system/Random.h"
-#include "gameplay/OfferVideo.h"
 #include "gameplay/conveyor/RoadManager.h"
 #include "gameplay/cutting/Fruit.h"
 #include "gameplay/cutting/FruitItemRootObj.h"
@@ -60,7 +60,7 @@ std::optional<int> DataIndexOf(const std::string& name) {
 
 /// A box is opened by watching a video, so none is sent out unless one is ready.
 bool CanOfferBox() {
-    return GuideMgr::IsGuideFinish(GuideId::FIRST_LEVEL_UP) && IsVideoReady();
+    return GuideMgr::IsGuideFinish(GuideId::FIRST_LEVEL_UP) && IsAdReady(Define::REWARD_SLOT);
 }
 
 void ReturnToPool(SceneObject& item) {

@@ -1,7 +1,7 @@
 #include "gameplay/economy/ItemHandler.h"
 
+#include "ads/display/VideoOffer.h"
 #include "core/events/EventSystem.h"
-#include "gameplay/OfferVideo.h"
 #include "gameplay/player/PlayerInfoMgr.h"
 
 namespace Zeb {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <limits>
 
+#include "ads/display/VideoOffer.h"
 #include "core/events/EventSystem.h"
 #include "core/helpers/Helper.h"
 #include "core/helpers/TextUtil.h"
-#include "gameplay/OfferVideo.h"
 #include "gameplay/player/PlayerInfoMgr.h"
 #include "tables/game/TDLevelTable.h"
 #include "tables/game/TDRebornTable.h"
@@ -97,7 +97,7 @@ void PlayerInfo::AddCutCount(int count) {
 
 void PlayerInfo::OfferFlyReward() {
     EventSystem::S()->Register(EventID::RestartFlyRewardCutCount, Bind(this, &PlayerInfo::RestartFlyRewardCutCount));
-    if (IsVideoReady()) {
+    if (IsAdReady(Define::REWARD_SLOT)) {
         // The panel restarts the count when its reward has flown by.
         UIMgr::S()->OpenPanel(UIID::FlyRewardPanel);
     } else {

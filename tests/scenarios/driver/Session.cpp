@@ -12,6 +12,7 @@
 #include "gameplay/player/PlayerInfoMgr.h"
 #include "platform/desktop/ServiceJournal.h"
 #include "scenarios/driver/Words.h"
+#include "support/Ads.h"
 
 namespace Zeb::Scenario {
 namespace {
@@ -43,6 +44,7 @@ void Session::SetSeed(std::uint64_t seed) {
 
 void Session::SetAds(bool on) {
     m_Continuity.adsOn = on;
+    Testing::SetAdSupply(on ? Testing::AdSupply::Plenty : Testing::AdSupply::NoFill);
 }
 
 void Session::Start() {
@@ -98,8 +100,10 @@ void Session::Away(double seconds) {
     Frame::SetPaused(false);
 }
 
-void Session::CloseAd(bool) {
-    throw Failure("no ad came");
+void Session::CloseAd(bool afterReward) {
+    if (m_HasQuit || !Testing::CloseAd(afterReward ? Testing::Watch::ToTheEnd : Testing::Watch::NotAtAll)) {
+        throw Failure(Testing::AdOnScreen() ? "expected the ad to close, but it still shows" : "no ad came");
+    }
 }
 
 void Session::CheckLog() {
