@@ -9,6 +9,7 @@
 #include "gameplay/GameplayMgr.h"
 #include "resources/loading/ResHolder.h"
 #include "resources/loading/ResMgr.h"
+#include "screens/signin/SignSystem.h"
 #include "tables/config/AppConfig.h"
 #include "tables/loading/TableModule.h"
 #include "ui/color/ColorModule.h"
@@ -53,6 +54,7 @@ class InitModuleNode final : public ExecuteNode {
         game.AddCom<GuideModule>();
         ColorModule::S()->Init();
         game.AddCom<GameplayMgr>();
+        SignSystem::S()->InitSignSystem();
         setIsFinish(true);
     }
 };

@@ -1,0 +1,74 @@
+#include "screens/wheel/WheelPrize.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "core/numbers/StringHelper.h"
+#include "engine/system/Random.h"
+#include "gameplay/player/PlayerInfoMgr.h"
+#include "resources/audio/SoundControl.h"
+#include "screens/rewards/GetRewardPanel.h"
+#include "tables/language/TDLanguageTable.h"
+
+namespace Zeb {
+namespace {
+
+using enum WheelPrize::Kind;
+
+constexpr std::array<WheelPrize, WheelPrize::REWARD_NUM> PRIZES{{
+    {2, Gold, 400, GetRewardPanel::GOLD},
+    {1, Levels, 5, "AutoCutSpeedLevelUp", UpgradeType::AutoCutSpeed},
+    {3, Diamonds, 20, GetRewardPanel::DIAMONDS},
+    {2, Levels, 15, "CriticalRateLevelUp", UpgradeType::CutPrice},
+    {3, Gold, 250, GetRewardPanel::GOLD},
+    {4, Diamonds, 10, GetRewardPanel::DIAMONDS},
+}};
+
+UpgradeInfo& UpgradeOf(const WheelPrize& prize) {
+    return *PlayerInfoMgr::data()->GetUpgradeInfoHelper()->GetUpgradeInfoByType(prize.upgrade);
+}
+
+BigInteger GoldOf(const WheelPrize& prize) {
+    return UpgradeInfoHelper::GetCutPrice() * prize.amount;
+}
+
+int CurrentWeight(const WheelPrize& prize) {
+    return prize.kind == Levels && UpgradeOf(prize).IsMaxLevel() ? 0 : prize.weight;
+}
+
+}  // namespace
+
+const std::array<WheelPrize, WheelPrize::REWARD_NUM>& WheelPrize::All() {
+    return PRIZES;
+}
+
+int WheelPrize::GetRate() {
+    std::array<int, REWARD_NUM> sums{};
+    std::transform_inclusive_scan(PRIZES.begin(), PRIZES.end(), sums.begin(), std::plus{}, CurrentWeight);
+    return static_cast<int>(std::ranges::upper_bound(sums, Random::Range(0, sums.back())) - sums.begin());
+}
+
+std::string WheelPrize::Label() const {
+    if (kind == Gold) return StringHelper::FormatBigMoney(GoldOf(*this));
+    return kind == Levels ? TDLanguageTable::GetFormat("WheelLevels", amount) : std::to_string(amount);
+}
+
+void WheelPrize::Announce() const {
+    if (kind == Levels) {
+        SoundControl::S()->PlayLevelUpSound();
+        GetRewardPanel::Open(picture, TDLanguageTable::GetFormat("RewardLevels", amount));
+    } else {
+        SoundControl::S()->PlayGoldAddSound();
+        GetRewardPanel::Open(picture, TDLanguageTable::GetFormat(kind == Gold ? "WheelGold" : "RewardAmount", Label()));
+    }
+}
+
+void WheelPrize::Pay() const {
+    switch (kind) {
+        case Gold: return PlayerInfoMgr::data()->AddGoldCount(GoldOf(*this), false);
+        case Diamonds: return PlayerInfoMgr::data()->AddDiamondCount(amount);
+        case Levels: return UpgradeOf(*this).AddLevel(amount);
+    }
+}
+
+}  // namespace Zeb
