@@ -4,6 +4,7 @@
 #include "gameplay/conveyor/RoadManager.h"
 #include "gameplay/cutting/CuttingLine.h"
 #include "gameplay/cutting/Fruit.h"
+#include "support/Ads.h"
 #include "tables/game/TDRebornTable.h"
 
 namespace Zeb::Testing {
@@ -28,6 +29,10 @@ protected:
                 ASSERT_NEAR(ZOf(object) - z, speed / FRAMES_PER_SECOND, 1e-4) << object->name() << ", frame " << frame;
             }
         }
+    }
+
+    static bool IsABoxOnTheRoad() {
+        return std::ranges::any_of(items(), [](SceneObject* item) { return item->tag() != "Fruit"; });
     }
 
     static void ExpectNoGaps() {
@@ -114,6 +119,30 @@ TEST_F(ConveyorTest, ANewFruitJoinsTheLineAndAMissingOneLeavesNoHole) {
     EXPECT_EQ(std::ssize(items()), FruitManager::CREATE_FIRST_NUM);
     EXPECT_TRUE(m_Log.Has("Allocate Not Find Pool:Durian"));
     m_Log.Clear();
+}
+
+TEST_F(ConveyorTest, ABoxComesEveryHalfMinuteOnceAVideoIsReady) {
+    StartLine();
+    EXPECT_FALSE(RunUntil(IsABoxOnTheRoad, 60));
+
+    StartAds();
+    AwaitVideo();
+    double last = Clock::time();
+    for (int box = 0; box < 3; ++box) {
+        ASSERT_TRUE(RunUntil(IsABoxOnTheRoad, 35));
+        EXPECT_NEAR(Clock::time() - last, 31, 1.1);
+        last = Clock::time();
+        EXPECT_EQ(std::ssize(items()), FruitManager::CREATE_FIRST_NUM);
+        ExpectNoGaps();
+        ASSERT_TRUE(RunUntil([] { return !IsABoxOnTheRoad(); }));
+    }
+}
+
+TEST_F(ConveyorTest, NoBoxComesDuringTheTutorial) {
+    StartLine("|guide_1:1|guide_2:1");
+    StartAds();
+    AwaitVideo();
+    EXPECT_FALSE(RunUntil(IsABoxOnTheRoad, 60));
 }
 
 TEST_F(ConveyorTest, ABoxWithNothingToGiveLeavesItsChanceToGold) {

@@ -1,6 +1,7 @@
 #include "engine/system/Clock.h"
 #include "gameplay/cutting/CuttingLine.h"
 #include "support/Touch.h"
+#include "ui/registry/UIID.h"
 
 namespace Zeb::Testing {
 namespace {
@@ -65,6 +66,24 @@ TEST_F(KnifeTest, TheFastBuffIgnoresTapsAndEndsInSlowCuttingFromAnyAngle) {
         EventSystem::S()->Send(EventID::AutoSpeedBuff, false);
         EXPECT_EQ(CutsWithin(0.12), 0U);
         EXPECT_EQ(knife().currentType(), CutType::AutoSlowCut);
+    }
+}
+
+TEST_F(KnifeTest, TheEndOfABuffAsksForARatingAndTapsOnThatPanelDoNotCut) {
+    StartCutting();
+    Preferences::SetInt("HasRate", 0);
+    for (const EventID buff : {EventID::AutoSpeedBuff, EventID::CriticalState, EventID::RoadFastMode}) {
+        EventSystem::S()->Send(buff, true);
+        RunFor(0.5);
+        EXPECT_EQ(UIMgr::S()->FindPanel(EngineUI::RatePanel), nullptr);
+        EventSystem::S()->Send(buff, false);
+        RunFor(0.5);
+        ASSERT_NE(UIMgr::S()->FindPanel(EngineUI::RatePanel), nullptr);
+
+        TapAt({360, 1200});
+        EXPECT_EQ(knife().currentType(), CutType::AutoSlowCut);
+        UIMgr::S()->ClosePanelAsUIID(EngineUI::RatePanel);
+        RunFor(0.5);
     }
 }
 
