@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/thread/ThreadMgr.h"
 #include "engine/system/Preferences.h"
 #include "platform/desktop/ServiceJournal.h"
 #include "services/BuglyMgr.h"
@@ -29,6 +30,7 @@ protected:
 
     /// Starts them as a new run would; the SDKs' own answers are still to come.
     static void Launch() {
+        ThreadMgr::S()->Init();
         if (DataAnalysisMgr::Existing()) DestroyNow(&hub().object());
         if (SDKMgr::Existing()) DestroyNow(&SDKMgr::S()->object());
         SDKMgr::S()->Init([] {

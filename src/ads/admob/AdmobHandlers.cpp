@@ -118,7 +118,7 @@ void AdmobRewardVideoInstance::ShowAd() {
 
 bool AdmobRewardedVideoHandler::isAdReady() const {
     const auto& shared = *AdmobRewardVideoInstance::S();
-    return shared.Serves(*this) && shared.IsLoaded();
+    return !isAwaitingAnswer() && shared.Serves(*this) && shared.IsLoaded();
 }
 
 bool AdmobRewardedVideoHandler::DoPreLoadAd() {

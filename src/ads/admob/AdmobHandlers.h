@@ -39,7 +39,7 @@ private:
 class AdmobInterstitialHandler : public AdFullScreenHandler {
 public:
     std::string ToString() const override { return "#AdmobInterstitial:" + AdHandler::ToString(); }
-    bool isAdReady() const override { return m_InterstitialAd && m_InterstitialAd->IsLoaded(); }
+    bool isAdReady() const override { return !isAwaitingAnswer() && m_InterstitialAd && m_InterstitialAd->IsLoaded(); }
 
 private:
     bool DoPreLoadAd() override;

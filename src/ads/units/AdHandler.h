@@ -128,6 +128,9 @@ public:
 protected:
     virtual bool DoPreLoadAd() { return false; }
     virtual bool DoShowAd() { return false; }
+
+    /// The network has its ad a moment before the unit hears so, and until then ShowAd would refuse.
+    bool isAwaitingAnswer() const { return adState() == AdState::Loading; }
 };
 
 }  // namespace Zeb
