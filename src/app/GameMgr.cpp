@@ -10,6 +10,7 @@
 #include "gameplay/cutting/KnifeControl.h"
 #include "gameplay/player/PlayerInfoMgr.h"
 #include "services/analytics/DataAnalysisMgr.h"
+#include "services/remote/RemoteConfigMgr.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/registry/UIDataModule.h"
 
@@ -64,6 +65,7 @@ void GameMgr::TryStartGameplay() {
     UIMgr::S()->ClosePanelAsUIID(UIID::LogoPanel);
     KnifeControl::S()->InitMgr();
     GetCom<GuideModule>()->StartGuide();
+    RemoteConfigMgr::S()->StartChecker();
 }
 
 void GameMgr::OnApplicationQuit() {

@@ -4,6 +4,10 @@
 #include "core/log/Log.h"
 #include "services/OnMainThread.h"
 #include "services/config/SDKConfig.h"
+#include "services/firebase/FirebaseInstanceIDMgr.h"
+#include "services/firebase/FirebaseMessageMgr.h"
+#include "services/firebase/FirebaseRemoteConfigMgr.h"
+#include "services/firebase/FirebaseStorageMgr.h"
 
 namespace Zeb {
 
@@ -17,6 +21,10 @@ void SDKMgr::Init(const Run<>& startServices) {
 
 void SDKMgr::InitFirebaseDependence() {
     if (!SDKConfig::Effective().firebaseConfig.isEnable) return;
+    FirebaseRemoteConfigMgr::S()->Init();
+    FirebaseMessageMgr::S()->Init();
+    FirebaseInstanceIDMgr::S()->Init();
+    FirebaseStorageMgr::S()->Init();
     Platform::FirebaseApp& firebase = Platform::FirebaseApp::Current();
     firebase.EnsureDefaultApp();
     firebase.CheckAndFixDependencies(OnMainThread<DependencyStatus>(Bind(this, &SDKMgr::OnFirebaseAnswer)));

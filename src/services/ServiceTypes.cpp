@@ -6,12 +6,13 @@
 #include "services/analytics/adapters/FirebaseDataAdapter.h"
 #include "services/analytics/adapters/UmengAdapter.h"
 #include "services/config/SDKConfig.h"
+#include "services/mail/MailConfig.h"
 #include "services/rating/RatePanel.h"
 
 namespace Zeb {
 
 void RegisterServiceTypes() {
-    SettingsAsset::Register<SDKConfig>();
+    SettingsAsset::Register<SDKConfig, MailConfig>();
     Factory<ISDKAdapter>::Register<AppsflyerDataAdapter, UmengAdapter, FacebookDataAdapter, FirebaseDataAdapter>();
     RegisterComponents<RatePanel>();
 }

@@ -95,4 +95,11 @@ std::optional<fs::path> KeepAside(const fs::path& path) {
     return error ? std::nullopt : std::optional(aside);
 }
 
+std::optional<std::filesystem::path> PathInside(const std::filesystem::path& folder, std::string_view name) {
+    const std::filesystem::path relative = std::filesystem::path(name).lexically_normal();
+    const bool namesFile = relative.has_filename() && relative != "." && name.find('\0') == std::string_view::npos;
+    if (!namesFile || relative.is_absolute() || *relative.begin() == "..") return std::nullopt;
+    return folder / relative;
+}
+
 }  // namespace Zeb::Engine::Files

@@ -19,4 +19,7 @@ std::optional<std::string> Read(const std::filesystem::path& path);
 /// Returns the new path, or nothing when the file could not be moved.
 std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path);
 
+/// Where a name from outside leads below the folder; nothing when it is absolute, climbs out, or names no file.
+std::optional<std::filesystem::path> PathInside(const std::filesystem::path& folder, std::string_view name);
+
 }  // namespace Zeb::Engine::Files

@@ -1,7 +1,5 @@
-#include <thread>
-
-#include "engine/system/BackgroundWork.h"
 #include "platform/FirebaseApp.h"
+#include "platform/desktop/ReplyThreads.h"
 
 namespace Zeb::Platform {
 namespace {
@@ -12,14 +10,11 @@ public:
     void EnsureDefaultApp() override {}
 
     void CheckAndFixDependencies(std::function<void(DependencyStatus)> onAnswer) override {
-        m_Reply = std::jthread([onAnswer = std::move(onAnswer), work = Engine::BackgroundWork()]() mutable {
-            onAnswer(DependencyStatus::Available);
-            work.Finish();
-        });
+        m_Replies.Start([onAnswer = std::move(onAnswer)] { onAnswer(DependencyStatus::Available); });
     }
 
 private:
-    std::jthread m_Reply;
+    ReplyThreads m_Replies;
 };
 
 }  // namespace

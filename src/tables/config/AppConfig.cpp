@@ -14,6 +14,7 @@ void AppConfig::Describe(Fields<AppConfig>& fields) {
     fields.Add("m_LogLevel", &AppConfig::m_LogLevel);
     fields.Add("m_IsGuideActive", &AppConfig::m_IsGuideActive);
     fields.Add("m_IsResUpdateActive", &AppConfig::m_IsResUpdateActive);
+    fields.Add("m_ResUpdateServer", &AppConfig::m_ResUpdateServer);
     fields.Add("m_ResUpdateVersion", &AppConfig::m_ResUpdateVersion);
     fields.Add("m_WeMobAppKey", &AppConfig::m_WeMobAppKey);
     fields.Add("m_WeMobChannelID", &AppConfig::m_WeMobChannelID);

@@ -35,6 +35,8 @@ public:
     bool dumpToFile() const { return m_DebugSetting.dumpToFile; }
     bool isGuideActive() const { return m_IsGuideActive; }
     bool isResUpdateActive() const { return m_IsResUpdateActive; }
+    /// The content server's address, scheme included; empty for none.
+    const std::string& resUpdateServer() const { return m_ResUpdateServer; }
     /// A segment of the download address; empty for none.
     const std::string& resUpdateVersion() const { return m_ResUpdateVersion; }
     const std::string& WeMobAppkey() const { return m_WeMobAppKey; }
@@ -51,6 +53,7 @@ private:
     LogLevel m_LogLevel = LogLevel::Max;
     bool m_IsGuideActive = false;
     bool m_IsResUpdateActive = false;
+    std::string m_ResUpdateServer;
     std::string m_ResUpdateVersion;
     std::string m_WeMobAppKey;
     std::string m_WeMobChannelID;

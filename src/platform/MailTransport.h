@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/PlatformService.h"
+
+namespace Zeb::Platform {
+
+/// A mail server, and the account to log in with.
+struct SmtpClient {
+    std::string host;
+    int port = 0;
+    /// The server must then offer STARTTLS with a certificate that the system trusts, or nothing is sent.
+    bool enableSsl = true;
+    std::string user;
+    std::string password;
+};
+
+/// The addresses, the sender's name and the subject are one line of ASCII each; the body is any UTF-8.
+struct MailMessage {
+    std::string from;
+    std::string fromName;
+    std::string to;
+    std::string subject;
+    std::string body;
+    /// Empty for none.
+    std::string attachmentPath;
+};
+
+/// Sends mail over SMTP.
+class MailTransport : public PlatformService<MailTransport> {
+public:
+    static std::unique_ptr<MailTransport> CreateNative();
+
+    /// Returns at once, and answers once on another thread: with an empty text when the server took the mail.
+    virtual void Send(SmtpClient client, MailMessage message, std::function<void(std::string error)> onEnd) = 0;
+};
+
+}  // namespace Zeb::Platform
