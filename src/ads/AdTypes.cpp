@@ -2,6 +2,7 @@
 
 #include "ads/admob/AdmobAdsAdapter.h"
 #include "ads/banners/AdBannerView.h"
+#include "ads/consent/GDPR.h"
 #include "ads/display/AdDisplayer.h"
 #include "ads/toolkit/ADVideoPanel.h"
 #include "ads/toolkit/AdTestPanel.h"
@@ -11,7 +12,7 @@ namespace Zeb {
 
 void RegisterAdTypes() {
     AdAdapterFactory::Register<AdmobAdsAdapter>();
-    RegisterComponents<AdDisplayer, AdBannerView>();
+    RegisterComponents<AdDisplayer, AdBannerView, GDPR>();
     RegisterComponents<NativeAdHandler, NativeAdHandlerPanel, NativeAdView, NativeAdPanel>();
     RegisterComponents<AdTestPanel, ADVideoPanel, VideoItem>();
 }

@@ -1,6 +1,7 @@
 #include "app/ApplicationMgr.h"
 
 #include "ads/AdsMgr.h"
+#include "ads/consent/GDPR.h"
 #include "app/GameMgr.h"
 #include "core/log/Log.h"
 #include "engine/assets/Assets.h"
@@ -19,6 +20,7 @@ void StartServices() {
     BuglyMgr::S()->Init();
     DataAnalysisMgr::S()->Init();
     AdsMgr::S()->Init();
+    GDPR::ApplyStoredAnswer();
     SocialMgr::S()->Init();
 }
 

@@ -1,6 +1,7 @@
 #include "app/GameMgr.h"
 
 #include "ads/AdsMgr.h"
+#include "ads/consent/GDPR.h"
 #include "app/GuideModule.h"
 #include "app/startup/StartProcessModule.h"
 #include "core/log/Log.h"
@@ -66,6 +67,7 @@ void GameMgr::TryStartGameplay() {
     KnifeControl::S()->InitMgr();
     GetCom<GuideModule>()->StartGuide();
     RemoteConfigMgr::S()->StartChecker();
+    GDPR::Create();
 }
 
 void GameMgr::OnApplicationQuit() {

@@ -71,8 +71,9 @@ public:
         const std::string from = fmt::format("<{}>", OneLine(message.from));
         const std::string to = fmt::format("<{}>", OneLine(message.to));
         m_Recipients = MakeLines({to});
-        m_Headers = MakeLines({"Date: " + MailDate(utcNow), fmt::format("From: {:?} {}", OneLine(message.fromName), from),
-                               "To: " + to, "Subject: " + OneLine(message.subject)});
+        m_Headers =
+            MakeLines({"Date: " + MailDate(utcNow), fmt::format("From: {:?} {}", OneLine(message.fromName), from),
+                       "To: " + to, "Subject: " + OneLine(message.subject)});
         AddPart(message.body, "text/plain; charset=utf-8");
         if (!message.attachmentPath.empty()) Attach(message.attachmentPath);
 

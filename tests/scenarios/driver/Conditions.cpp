@@ -9,6 +9,7 @@
 #include "engine/system/Preferences.h"
 #include "scenarios/driver/Session.h"
 #include "scenarios/driver/Target.h"
+#include "tables/service/TDRemoteConfigTable.h"
 
 namespace Zeb::Scenario {
 namespace {
@@ -75,6 +76,9 @@ Value ParseValue(Words& words) {
     if (words.Accept("text")) return [target = Target(words.Take().text)](const Session&) { return target.Text(); };
     if (words.Accept("pref")) return [key = words.Take().text](const Session&) { return PreferenceText(key); };
     if (words.Accept("kept")) return [name = words.Take().text](const Session& session) { return session.Kept(name); };
+    if (words.Accept("remote")) {
+        return [key = words.Take().text](const Session&) { return TDRemoteConfigTable::QueryString(key, ""); };
+    }
     const Word word = words.Take();
     if (!word.quoted && word.text.starts_with("player.")) {
         return

@@ -54,6 +54,13 @@ Action ParsePref(Words& words) {
     };
 }
 
+Action ParsePublish(Words& words) {
+    const std::string table = words.Take().text;
+    const std::string before = words.Take().text;
+    const std::string after = words.Take().text;
+    return [table, before, after](Session& session) { session.contentServer().Publish(table, before, after); };
+}
+
 Action ParseAds(Words& words) {
     return [on = TakeEither(words, "on", "off")](Session& session) { session.SetAds(on); };
 }
@@ -169,6 +176,7 @@ const std::map<std::string, Command> COMMANDS{
     {"seed", {When::Always, ParseSeed}},
     {"clock", {When::Always, ParseClock}},
     {"pref", {When::BetweenRuns, ParsePref}},
+    {"publish", {When::BetweenRuns, ParsePublish}},
     {"ads", {When::Always, ParseAds}},
     {"start", {When::BetweenRuns, [](Words&) -> Action { return &Session::Start; }}},
     {"quit", {When::InRun, [](Words&) -> Action { return &Session::Quit; }}},

@@ -10,6 +10,7 @@
 #include "engine/system/DataFolderLock.h"
 #include "engine/system/Handle.h"
 #include "engine/system/Json.h"
+#include "scenarios/driver/ContentServer.h"
 #include "support/Testing.h"
 
 namespace Zeb::Scenario {
@@ -30,6 +31,9 @@ public:
 
     void SetSeed(std::uint64_t seed);
     void SetAds(bool on);
+
+    /// Starts at first use, and lasts to the end of the run.
+    ContentServer& contentServer() { return m_ContentServer ? *m_ContentServer : m_ContentServer.emplace(); }
 
     bool isRunning() const { return m_Lock.has_value(); }
     /// Whether the run has ended, and with it this process's share.
@@ -70,6 +74,7 @@ private:
     /// Shared with the journal, which outlives this.
     std::shared_ptr<std::set<std::string>> m_SentEvents = std::make_shared<std::set<std::string>>();
     std::set<std::string> m_Played;
+    std::optional<ContentServer> m_ContentServer;
     std::optional<DataFolderLock> m_Lock;
     bool m_HasQuit = false;
     bool m_Over = false;
