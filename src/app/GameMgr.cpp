@@ -64,6 +64,7 @@ void GameMgr::TryStartGameplay() {
     GameplayMgr::S()->StartGame();
     FruitManager::S()->Excute();
     UIMgr::S()->ClosePanelAsUIID(UIID::LogoPanel);
+    UIMgr::S()->OpenPanel(UIID::HomePanel);
     KnifeControl::S()->InitMgr();
     GetCom<GuideModule>()->StartGuide();
     RemoteConfigMgr::S()->StartChecker();

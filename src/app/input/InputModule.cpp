@@ -1,10 +1,54 @@
 #include "app/input/InputModule.h"
 
 #include "core/log/Log.h"
+#include "gameplay/effects/EffectControl.h"
+#include "gameplay/player/PlayerInfoMgr.h"
+#include "tables/language/TDLanguageTable.h"
+#include "ui/toast/FloatMessage.h"
 
 namespace Zeb {
+namespace {
 
-void InputModule::OnComAwake() {}
+void ShowBackKeydownTips() {
+    FloatMessage::S()->ShowMsg(TDLanguageTable::Get("Press Again to Quit"));
+}
+
+void OnClickF1() {
+    PlayerInfoMgr::data()->AddGoldCount(BigInteger("100000000000000000000000"), false);
+    PlayerInfoMgr::data()->AddDiamondCount(50);
+}
+
+void OnClickF2() {
+    PlayerInfoMgr::data()->AddCutCount(100);
+}
+
+void OnClickF3() {
+    FloatMessage::S()->ShowMsg("AD Is Not Ready");
+}
+
+void OnClickF4() {
+    EffectControl::S()->PlayDropMoney(MoneyEffect::Golds);
+}
+
+void OnClickF6() {
+    PlayerInfoMgr::data()->Reborn(/*superReborn=*/true);
+}
+
+constexpr std::pair<Key, void (*)()> SHORTCUTS[] = {
+    {Key::F1, OnClickF1}, {Key::F2, OnClickF2}, {Key::F3, OnClickF3}, {Key::F4, OnClickF4}, {Key::F6, OnClickF6}};
+
+}  // namespace
+
+void InputModule::OnComAwake() {
+    m_KeyCodeTracker.SetDefaultProcessListener(ShowBackKeydownTips);
+    for (const auto& [key, shortcut] : SHORTCUTS) {
+        // While the logo shows there is no game to act on.
+        const auto onRelease = [act = shortcut] {
+            if (PlayerInfoMgr::data()) act();
+        };
+        m_KeyboardInputter.RegisterKeyCodeMonitor(key, nullptr, onRelease, nullptr);
+    }
+}
 
 void InputModule::OnComLateUpdate(float) {
     m_KeyboardInputter.LateUpdate();

@@ -13,6 +13,7 @@
 #include "platform/desktop/ServiceJournal.h"
 #include "scenarios/driver/Words.h"
 #include "support/Ads.h"
+#include "support/Game.h"
 
 namespace Zeb::Scenario {
 namespace {
@@ -130,7 +131,7 @@ bool Session::HasPlayed(const std::string& sound) const {
 }
 
 Json Session::Player() const {
-    return PlayerInfoMgr::data() ? ToJson(*PlayerInfoMgr::data()) : Json();
+    return PlayerInfoMgr::data() ? ToJson(*PlayerInfoMgr::data()) : Testing::SavedPlayer();
 }
 
 void Session::Keep(const std::string& name, const std::string& value) const {

@@ -1,0 +1,83 @@
+#include <csignal>
+#include <cstdio>
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include "core/numbers/BigInteger.h"
+#include "engine/system/DataFolderLock.h"
+#include "engine/system/Device.h"
+#include "support/Game.h"
+#include "support/VirtualDisplay.h"
+
+namespace Zeb::Testing {
+namespace {
+
+/// The real `zeb` in a process of its own, on this test's data folder.
+class Program {
+public:
+    explicit Program(const std::filesystem::path& folder = Device::ExecutableFolder())
+        : m_Output(popen(fmt::format("echo $$; exec '{}/zeb' 2>&1", folder.string()).c_str(), "r")) {
+        if (std::fscanf(m_Output, "%d", &m_Process) != 1) throw std::runtime_error("No shell");
+    }
+    ~Program() {
+        if (m_Output) Signal(SIGKILL), Wait();
+    }
+
+    /// Reads its log up to a line that holds the text; false when the log ends first.
+    bool Says(std::string_view text) const {
+        for (char line[1024]; std::fgets(line, sizeof line, m_Output);) {
+            if (std::string_view(line).find(text) != std::string_view::npos) return true;
+        }
+        return false;
+    }
+    void Signal(int signal) const { kill(m_Process, signal); }
+    /// Its exit status, or -1 when a signal ended it.
+    int Wait() {
+        while (std::fgetc(m_Output) != EOF) continue;
+        const int status = pclose(std::exchange(m_Output, nullptr));
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+private:
+    std::FILE* m_Output;
+    int m_Process = 0;
+};
+
+void DoToWindow(std::string_view steps) {
+    ASSERT_EQ(std::system(fmt::format("xdotool search --sync --name '^Zeb$' {}", steps).c_str()), 0);
+}
+
+TEST(RealProgram, ClicksCutFruitAndTheGoldIsSavedOnATerminationSignal) {
+    UseVirtualDisplay();
+    SkipTutorial();
+    Program game;
+    ASSERT_TRUE(game.Says("HomePanel end in"));
+    DoToWindow("mousemove --window %1 270 400 click --repeat 40 --delay 200 1");
+    // The settings button: its panel's answer shows that every click before it has been taken.
+    DoToWindow("mousemove --window %1 492 45 click 1");
+    ASSERT_TRUE(game.Says("SettingPanel show in"));
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(), 0);
+    const Json saved = SavedPlayer();
+    EXPECT_GT(saved.At("m_CutCount").AsInt(), 0);
+    EXPECT_TRUE(BigInteger(saved.At("m_GoldCountStr").AsString()) >= static_cast<int>(saved.At("m_CutCount").AsInt()));
+}
+
+TEST(RealProgram, RefusesToRunTwiceOnOneDataFolder) {
+    const DataFolderLock firstGame;
+    Program second;
+    EXPECT_TRUE(second.Says("already"));
+    EXPECT_EQ(second.Wait(), 1);
+}
+
+TEST(RealProgram, SaysSoWhenItsPackageIsMissing) {
+    const TemporaryFolder elsewhere;
+    std::filesystem::copy(Device::ExecutableFolder() / "zeb", elsewhere.path());
+    Program game(elsewhere.path());
+    EXPECT_TRUE(game.Says("zeb.apk is missing or damaged"));
+    EXPECT_EQ(game.Wait(), 1);
+}
+
+}  // namespace
+}  // namespace Zeb::Testing
