@@ -42,7 +42,8 @@ TEST_F(HomePanelTest, FlyingGoldIsCreditedInHalvesAndInFull) {
     const SceneObject& flyers = FieldObject(*home.GetComponent<GoldAnim>(), "m_GoldParent");
     EXPECT_EQ(flyers.child(0).GetComponentInChildren<Text>()->text(), "+3");
     RunFor(2);
-    EXPECT_THAT(totals, ElementsAre("3", "6", "7", "10", "13"));
+    // Each flight is announced at once, before any of it is credited.
+    EXPECT_THAT(totals, ElementsAre("0", "0", "0", "3", "6", "7", "10", "13"));
     EXPECT_EQ(flyers.childCount(), 0);
 }
 
