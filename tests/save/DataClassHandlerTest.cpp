@@ -1,10 +1,13 @@
+#include <cstdio>
 #include <filesystem>
+#include <memory>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "core/crypto/EncryptUtil.h"
 #include "core/events/EventSystem.h"
+#include "engine/assets/Bytes.h"
 #include "engine/system/Files.h"
 #include "save/DataClassHandler.h"
 #include "support/Testing.h"
@@ -78,6 +81,22 @@ TEST(DataClass, ANewPlayerIsSavedOnlyWhenDirtyOrForced) {
     EXPECT_EQ(SavedCoins(), 10);
     Handler::Save(true);
     EXPECT_EQ(SavedCoins(), 20);
+}
+
+// Anyone with the two settings can read a save with standard tools, which is what a support request needs.
+TEST(DataClass, TheStandardToolDeciphersASave) {
+    Handler::Load();
+    Handler::Save();
+    const auto hexOf = [](std::string_view text) {
+        return EncryptUtil::ToHexString(AsBytes(EncryptUtil::FormatByte(text)));
+    };
+    const std::string command = "openssl enc -d -aes-128-cbc -base64 -A -K " + hexOf("juicymelons") + " -iv " +
+                                hexOf("sharpblades") + " -in '" + Handler::dataFilePath() + "'";
+    const std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    ASSERT_TRUE(pipe);
+    std::string plain;
+    for (int c = std::fgetc(pipe.get()); c != EOF; c = std::fgetc(pipe.get())) plain += static_cast<char>(c);
+    EXPECT_EQ(plain, R"({"coins":10,"level":1})");
 }
 
 TEST(DataClass, ASaveOfAnotherVersionLoadsOnce) {
