@@ -11,6 +11,7 @@
 #include "services/SDKMgr.h"
 #include "services/analytics/DataAnalysisMgr.h"
 #include "services/social/SocialMgr.h"
+#include "services/social/facebook/FacebookSocialAdapter.h"
 
 namespace Zeb {
 namespace {
@@ -22,6 +23,7 @@ void StartServices() {
     AdsMgr::S()->Init();
     GDPR::ApplyStoredAnswer();
     SocialMgr::S()->Init();
+    FacebookSocialAdapter::S()->Init();
 }
 
 }  // namespace

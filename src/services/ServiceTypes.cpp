@@ -8,6 +8,10 @@
 #include "services/config/SDKConfig.h"
 #include "services/mail/MailConfig.h"
 #include "services/rating/RatePanel.h"
+#include "services/social/facebook/FBPhotoRes.h"
+#include "services/social/facebook/FBRankPanel.h"
+#include "services/social/facebook/FacebookPanels.h"
+#include "services/toolkit/CrossExtension.h"
 
 namespace Zeb {
 
@@ -15,6 +19,9 @@ void RegisterServiceTypes() {
     SettingsAsset::Register<SDKConfig, MailConfig>();
     Factory<ISDKAdapter>::Register<AppsflyerDataAdapter, UmengAdapter, FacebookDataAdapter, FirebaseDataAdapter>();
     RegisterComponents<RatePanel>();
+    RegisterComponents<FBPhotoView, FBLoginPanel, FBLogoutPanel, FBPlayerInfoPanel, FBRankPanel, FBRankCell,
+                       FBTestPanel>();
+    RegisterComponents<CrossExtensionView, CrossExtensionPanel>();
 }
 
 }  // namespace Zeb

@@ -1,0 +1,202 @@
+#include "core/events/EventSystem.h"
+#include "core/text/Format.h"
+#include "engine/render/Images.h"
+#include "engine/render/Texture.h"
+#include "engine/system/Device.h"
+#include "engine/system/Files.h"
+#include "engine/widgets/graphics/Image.h"
+#include "engine/widgets/text/Text.h"
+#include "resources/loading/ResMgr.h"
+#include "services/ServiceFixture.h"
+#include "services/social/facebook/FBPhotoRes.h"
+#include "services/social/facebook/FBRankPanel.h"
+#include "services/social/facebook/FacebookSocialAdapter.h"
+#include "support/Panels.h"
+#include "support/Touch.h"
+#include "ui/lists/USimpleListView.h"
+#include "ui/registry/UIDataTable.h"
+
+namespace Zeb::Testing {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// A friend's line of the profile.
+std::string Friend(int id, std::string_view first, int score) {
+    return Format(R"({{"id": "{0}", "first_name": "{1}", "last_name": "Kim", "score": {2}}})", id, first, score);
+}
+
+class FacebookTest : public ServiceFixture {
+protected:
+    FacebookTest() {
+        LaunchAndSettle();
+        StartPanels();
+        facebook.Init();
+        UIDataTable::SetABMode(true);
+        for (const auto& [id, name] : {std::pair{SDKUI::FBLoginPanel, "FBLoginPanel"},
+                                       {SDKUI::FBLogoutPanel, "FBLogoutPanel"},
+                                       {SDKUI::FBPlayerInfoPanel, "FBPlayerInfoPanel"},
+                                       {SDKUI::FBRankPanel, "FBRankPanel"}}) {
+            UIDataTable::AddPanelData(id, std::nullopt, name);
+        }
+        EventSystem::S()->Register(SDKEventID::OnFBLoginEvent,
+                                   [this](int, const EventArgs& args) { m_Logins.push_back(args.Get<bool>(0)); });
+        EventSystem::S()->Register(SDKEventID::OnFBPostScoreEvent,
+                                   [this](int, const EventArgs& args) { m_Posts.push_back(args.Get<bool>(0)); });
+    }
+
+    static std::filesystem::path Folder() { return Device::DataFolder() / "facebook"; }
+
+    /// Ada, with a picture, and her friends.
+    static void WriteProfile(std::string_view permissions, std::initializer_list<std::string> friends) {
+        std::string list;
+        for (const std::string& person : friends) list += (list.empty() ? "" : ",") + person;
+        ASSERT_TRUE(Files::WriteSafely(
+            Folder() / "profile.json",
+            Format(R"({{"id": "1001", "first_name": "Ada", "last_name": "Lane", "score": 300, "picture": "ada.png",
+                        "permissions": [{0}], "friends": [{1}]}})",
+                   permissions, list)));
+        ImageData picture{.width = 8, .height = 8, .pixels = Bytes(8 * 8 * ImageData::CHANNELS, 200)};
+        ASSERT_TRUE(Files::WriteSafely(Folder() / "ada.png", AsText(Images::EncodePng(picture))));
+    }
+
+    static std::string TextOf(const Component& holder, std::string_view field) {
+        return FieldObject(holder, field).GetComponent<Text>()->text();
+    }
+
+    FacebookSocialAdapter& facebook = *FacebookSocialAdapter::S();
+    std::vector<bool> m_Logins;
+    std::vector<bool> m_Posts;
+};
+
+TEST_F(FacebookTest, WithoutAProfileTheLoginFailsAndThePanelOffersARetryThatCanSucceed) {
+    EXPECT_EQ(facebook.socialState(), SocialState::Init);
+    FBHelper::S()->Login();
+    RunFrames(3);
+    const AbstractPanel& panel = *UIMgr::S()->FindPanel(SDKUI::FBLoginPanel);
+    EXPECT_TRUE(UIMgr::S()->FindPanel(EngineUI::MaskPanel));
+    EXPECT_TRUE(IsReachable(FieldObject(panel, "m_RetryButton")));
+    EXPECT_FALSE(FieldObject(panel, "m_OKButton").activeSelf());
+    EXPECT_TRUE(m_Log.Has("No Facebook profile in"));
+    EXPECT_TRUE(m_Log.Has("#Facebook Not Logged In"));
+
+    WriteProfile(R"("public_profile")", {});
+    Tap(FieldObject(panel, "m_RetryButton"));
+    EXPECT_THAT(m_Logins, ElementsAre(false, true));
+    EXPECT_EQ(facebook.socialState(), SocialState::Logined);
+    EXPECT_EQ(facebook.selfUserInfo()->userName, "AdaLane");
+    Tap(FieldObject(panel, "m_OKButton"));
+    RunFrames(2);
+    EXPECT_FALSE(UIMgr::S()->FindPanel(SDKUI::FBLoginPanel));
+    EXPECT_FALSE(UIMgr::S()->FindPanel(EngineUI::MaskPanel));
+}
+
+TEST_F(FacebookTest, TheLeaderboardRanksEveryoneWithAScoreAndCrownsTheFirstThree) {
+    WriteProfile(R"("public_profile")", {Friend(1002, "Bo", 380), Friend(1003, "Cy", 120), Friend(1004, "Di", 500),
+                                         R"({"id": "1005", "first_name": "Ed"})", Friend(1006, "Fay", 90)});
+    facebook.PromptForLogin();
+    const AbstractPanel& panel = OpenAndSettle(SDKUI::FBRankPanel);
+    EXPECT_TRUE(IsReachable(FieldObject(panel, "m_LoginButton")));
+
+    const auto& list = *FieldObject(panel, "m_ListView").GetComponent<USimpleListView>();
+    std::vector<std::string> rows;
+    std::vector<Color> colours;
+    for (int index = 0; index < 5; ++index) {
+        const SceneObject& row = list.GetCellRootByIndex(index)->object();
+        const auto& cell = *row.GetComponent<FBRankCell>();
+        const bool crowned = FieldObject(cell, "m_RankIcon").activeSelf();
+        EXPECT_NE(crowned, FieldObject(cell, "m_RankNum").activeSelf());
+        rows.push_back(Format("{0} {1} {2}", crowned ? "crown" : TextOf(cell, "m_RankNum"), TextOf(cell, "m_NameLabel"),
+                              TextOf(cell, "m_MaxScore")));
+        colours.push_back(row.GetComponent<Image>()->color());
+    }
+    // Ed has no score.
+    EXPECT_THAT(rows, ElementsAre("crown Di Kim 500", "crown Bo Kim 380", "crown Ada Lane 300", "No.4 Cy Kim 120",
+                                  "No.5 Fay Kim 90"));
+    EXPECT_EQ(colours[0], *Color::Parse("#FFFAF0"));
+    EXPECT_EQ(colours[1], *Color::Parse("#FBE3B5"));
+    EXPECT_THAT(colours, ElementsAre(colours[0], colours[1], colours[0], colours[1], colours[0]));
+    EXPECT_EQ(facebook.selfUserInfo()->rank, 3);
+    EXPECT_EQ(facebook.fbUserInfoMgr().GetNextUserInfoBeyondScore(300)->userID, "1002");
+}
+
+TEST_F(FacebookTest, AScoreIsPostedOnlyWithLeaveToPostAndNeverBelowTheBest) {
+    WriteProfile(R"("public_profile", "publish_actions")", {Friend(1002, "Bo", 380)});
+    facebook.PromptForLogin();
+    facebook.RefreshSelfScore();
+    facebook.PostScore(400);
+    EXPECT_THAT(m_Posts, ElementsAre(false));
+
+    facebook.PromptForPublishLogin();
+    EXPECT_EQ(facebook.socialState(), SocialState::PublishPermission);
+    facebook.PostScore(250);
+    facebook.PostScore(420);
+    EXPECT_THAT(m_Posts, ElementsAre(false, true));
+    EXPECT_THAT(*Files::Read(Folder() / "profile.json"), testing::HasSubstr(R"("score":420)"));
+
+    // A return from a pause starts the SDK again, which knows of the login but not of the leave to post.
+    EventSystem::S()->Send(EngineEventID::OnApplicationPauseChange, false);
+    EXPECT_EQ(facebook.socialState(), SocialState::Logined);
+}
+
+TEST_F(FacebookTest, APictureIsFetchedOnceAndThenComesFromItsJpgFile) {
+    EXPECT_EQ(FBPhotoRes::URL2FBGetParam("1001"), "/1001/picture");
+    EXPECT_EQ(FBPhotoRes::URL2FBGetParam(FBPhotoRes::CreatePhotoURL("1001", 100, 100)),
+              "/1001/picture?width=100&height=100");
+
+    WriteProfile(R"("public_profile")", {});
+    facebook.PromptForLogin();
+    facebook.fbUserInfoMgr().ClearAllData();
+    const AbstractPanel& panel = OpenAndSettle(SDKUI::FBPlayerInfoPanel);
+    // Opened before the profile was known, it asked for it and drew the answer.
+    EXPECT_EQ(TextOf(panel, "m_NameLabel"), "AdaLane");
+    ASSERT_TRUE(RunUntil([&] { return FieldObject(panel, "m_HighQualityIcon").GetComponent<RawImage>()->enabled(); }));
+
+    IRes* photo = ResMgr::S()->GetRes("FBPhoto:" + FBPhotoRes::CreatePhotoURL("1001", 200, 200));
+    ASSERT_TRUE(photo);
+    const std::string cache = dynamic_cast<FBPhotoRes&>(*photo).cacheFilePath();
+    const auto jpg = Files::Read(cache);
+    ASSERT_TRUE(jpg);
+    EXPECT_EQ(jpg->substr(0, 2), "\xFF\xD8");
+    EXPECT_EQ(Images::Decode(AsBytes(*jpg))->width, 8);
+
+    // Without the network's picture, the panel opened anew still shows the cached one.
+    UIMgr::S()->ClosePanelAsUIID(SDKUI::FBPlayerInfoPanel);
+    RunFrames(3);
+    std::filesystem::remove(Folder() / "ada.png");
+    const AbstractPanel& again = OpenAndSettle(SDKUI::FBPlayerInfoPanel);
+    EXPECT_TRUE(RunUntil([&] { return FieldObject(again, "m_HighQualityIcon").GetComponent<RawImage>()->enabled(); }));
+}
+
+TEST_F(FacebookTest, LoggingOutForgetsThePeopleButTheListKeepsItsRowsUntilRebuilt) {
+    WriteProfile(R"("public_profile", "publish_actions")", {Friend(1002, "Bo", 380)});
+    facebook.PromptForLogin();
+    FBHelper::S()->Logout();
+    RunFrames(2);
+    EXPECT_FALSE(UIMgr::S()->FindPanel(SDKUI::FBLogoutPanel));
+
+    facebook.PromptForPublishLogin();
+    facebook.RefreshRankScore(30);
+    facebook.RefreshFriends();
+    FBHelper::S()->Logout();
+    const AbstractPanel& panel = OpenAndSettle(SDKUI::FBLogoutPanel);
+    Tap(FieldObject(panel, "m_OKButton"));
+    EXPECT_EQ(facebook.socialState(), SocialState::Init);
+    EXPECT_EQ(facebook.selfUserInfo(), nullptr);
+    EXPECT_THAT(facebook.allUserInfoList(), IsEmpty());
+    EXPECT_EQ(facebook.allGamerUserInfoList().size(), 2);
+    EXPECT_FALSE(facebook.isRankDataNeedRefresh());
+}
+
+TEST_F(FacebookTest, NothingIsSharedFromTheDesktop) {
+    std::vector<bool> answers;
+    facebook.ShareLink("https://example.com", "T", "D", "", [&](bool sent) { answers.push_back(sent); });
+    facebook.RequestFriends("Come and play", [&](bool sent) { answers.push_back(sent); });
+    EXPECT_THAT(answers, ElementsAre(false, false));
+    EXPECT_TRUE(m_Log.Has("Share Context 2 FB Error:"));
+    EXPECT_TRUE(m_Log.Has("RequestFriends2 FB Error:"));
+}
+
+}  // namespace
+}  // namespace Zeb::Testing
