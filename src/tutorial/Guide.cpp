@@ -1,6 +1,7 @@
 #include "tutorial/Guide.h"
 
 #include "core/log/Log.h"
+#include "services/analytics/DataAnalysisMgr.h"
 #include "tables/game/TDGuideStepTable.h"
 #include "tables/game/TDGuideTable.h"
 #include "tutorial/GuideMgr.h"
@@ -10,6 +11,15 @@ namespace Zeb {
 
 using GuideConfigParamProcess::LoadCommands;
 using GuideConfigParamProcess::LoadTrigger;
+
+namespace {
+
+/// How far players get through the tutorial, step by step.
+void ReportStep(std::string_view what, int stepID) {
+    DataAnalysisMgr::S()->CustomEvent("Guide", Format("{0}_{1}", what, stepID));
+}
+
+}  // namespace
 
 GuideTriggerHandler::Triggers GuideStep::GetTriggerArray() {
     const auto row = TDGuideStepTable::GetData(m_GuideStepID);
@@ -31,6 +41,7 @@ void GuideStep::ActiveSelf() {
     if (m_Commands.empty()) return;
 
     Log::i("#GuideStep Start:{0}", m_GuideStepID);
+    ReportStep("Start", m_GuideStepID);
     m_IsActive = true;
     for (const auto& command : m_Commands) {
         // A command started after the step has ended would never be finished.
@@ -53,6 +64,7 @@ void GuideStep::Finish() {
     StopTrack();
     if (!m_IsActive) return;
     FinishCommands(false);
+    ReportStep("Finish", m_GuideStepID);
     Log::i("#GuideStep Finish:{0}", m_GuideStepID);
 }
 
