@@ -16,6 +16,8 @@ public:
     void Init(int maxCount, int initCount);
 
     int currentCount() const override { return static_cast<int>(m_CacheStack.size()); }
+    /// Objects handed out and not yet given back.
+    int lentCount() const { return static_cast<int>(m_Objects.size() - m_CacheStack.size()); }
 
     /// How many idle objects are kept; 0 or less keeps all.
     int maxCacheCount() const { return m_MaxCount; }

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "core/LayerDefine.h"
+#include "core/events/EventRegisterHelper.h"
 #include "core/events/KeyCodeEventInfo.h"
+#include "core/pool/ObjectPool.h"
 #include "engine/scene/Template.h"
 #include "engine/system/Random.h"
 #include "engine/widgets/Canvas.h"
@@ -245,8 +247,10 @@ TEST_F(UIMgrTest, NothingIsLeftOverAfterPanelsMeddleWithEachOtherAtRandom) {
     EngineLog::SetEcho(false);
     RunFrames();
     const int loaders = ResLoader::activeResLoaderCount();
+    const int subscribers = ObjectPool<EventRegisterHelper>::S()->lentCount();
     RandomStream random(7);
     int budget = 0;
+    int heard = 0;
     const auto act = [&](AbstractPage* self) {
         if (budget-- <= 0) return;
         const int id = random.Range(A, LAST_PANEL + 1);
@@ -258,12 +262,15 @@ TEST_F(UIMgrTest, NothingIsLeftOverAfterPanelsMeddleWithEachOtherAtRandom) {
             [&] { ui.ClosePanelAsUIID(id); },
             [&] { PressBack(); },
             [&] { ui.DestroyAllPanel([id](int, int uiID) { return uiID == id; }); },
+            [&] { ui.setTopPanelHideMask(random.Value() < 0.8F ? PanelHideMask::None : PanelHideMask::Hide); },
             [&] { actor->OpenDependPanel(id, random.Range(-1, 2)); },
             [&] { actor->CloseDependPanel(id); },
             [&] { actor->CloseSelfPanel(); },
             [&] { DestroyNow(&actor->object()); },
+            [&] { random.Value() < 0.5F ? actor->HideSelfPanel() : actor->ShowSelfPanel(); },
+            [&] { actor->RegisterEvent(EventID::GoldFly, [&heard] { ++heard; }); },
         };
-        constexpr int WITHOUT_ACTOR = 5;
+        constexpr int WITHOUT_ACTOR = 6;
         actions[random.Range(0, isOpen && actor->object().activeSelf() ? int{std::size(actions)} : WITHOUT_ACTOR)]();
     };
     s_Meddle = [&](AbstractPage& page, std::string_view) {
@@ -275,12 +282,18 @@ TEST_F(UIMgrTest, NothingIsLeftOverAfterPanelsMeddleWithEachOtherAtRandom) {
         NextFrame();
     }
     s_Meddle = nullptr;
+    ui.setTopPanelHideMask(PanelHideMask::None);
     ui.DestroyAllPanel();
     RunFrames(2);
     EXPECT_THAT(log.errors(), IsEmpty());
     EXPECT_EQ(ui.FindTopPanel(), NO_PANEL);
     EXPECT_EQ(ui.uiRoot()->panelRoot()->object().childCount(), 0);
     EXPECT_EQ(ResLoader::activeResLoaderCount(), loaders);
+    EXPECT_EQ(ObjectPool<PanelInfo>::S()->lentCount(), 0);
+    EXPECT_EQ(ObjectPool<EventRegisterHelper>::S()->lentCount(), subscribers);
+    heard = 0;
+    EventSystem::S()->Send(EventID::GoldFly);
+    EXPECT_EQ(heard, 0);
 }
 
 TEST(UIDataTable, BundledRowsGoByBareNameAndBuiltInOnesByPath) {
