@@ -56,6 +56,11 @@ public:
     /// A bus of the actor's own.
     EventSystem* eventSystem();
 
+    /// One step of a component's life, taken by hand.
+    void AwakeCom(ICom& com) { com.AwakeCom(this); }
+    static void StartCom(ICom& com) { com.OnComStart(); }
+    static void DestroyCom(ICom& com) { com.DestroyCom(); }
+
 protected:
     virtual void OnActorAwake() {}
     virtual void OnActorStart() {}
