@@ -10,6 +10,7 @@
 #include "services/ServiceFixture.h"
 #include "services/social/facebook/FBPhotoRes.h"
 #include "services/social/facebook/FBRankPanel.h"
+#include "services/social/facebook/FacebookPanels.h"
 #include "services/social/facebook/FacebookSocialAdapter.h"
 #include "support/Panels.h"
 #include "support/Touch.h"
@@ -37,7 +38,8 @@ protected:
         for (const auto& [id, name] : {std::pair{SDKUI::FBLoginPanel, "FBLoginPanel"},
                                        {SDKUI::FBLogoutPanel, "FBLogoutPanel"},
                                        {SDKUI::FBPlayerInfoPanel, "FBPlayerInfoPanel"},
-                                       {SDKUI::FBRankPanel, "FBRankPanel"}}) {
+                                       {SDKUI::FBRankPanel, "FBRankPanel"},
+                                       {SDKUI::FBTestPanel, "FBTestPanel"}}) {
             UIDataTable::AddPanelData(id, std::nullopt, name);
         }
         EventSystem::S()->Register(SDKEventID::OnFBLoginEvent,
@@ -187,6 +189,19 @@ TEST_F(FacebookTest, LoggingOutForgetsThePeopleButTheListKeepsItsRowsUntilRebuil
     EXPECT_THAT(facebook.allUserInfoList(), IsEmpty());
     EXPECT_EQ(facebook.allGamerUserInfoList().size(), 2);
     EXPECT_FALSE(facebook.isRankDataNeedRefresh());
+}
+
+TEST_F(FacebookTest, TheTestPanelSharesNothingButShowsThePlayersPicture) {
+    WriteProfile(R"("public_profile")", {});
+    facebook.PromptForLogin();
+    auto& panel = dynamic_cast<FBTestPanel&>(OpenAndSettle(SDKUI::FBTestPanel));
+    Tap(FieldObject(panel, "m_OpenSharePanelButton"));
+    EXPECT_TRUE(m_Log.Has("This is the share Button Click"));
+
+    panel.OnLogin(true);
+    const RawImage& icon = *panel.object().Find("Frame/Content/UserIcon")->GetComponent<RawImage>();
+    EXPECT_TRUE(RunUntil([&] { return icon.enabled(); }));
+    EXPECT_EQ(icon.texture()->width(), 8);
 }
 
 TEST_F(FacebookTest, NothingIsSharedFromTheDesktop) {

@@ -135,8 +135,10 @@ void FBTestPanel::OnUIInit() {
 
 void FBTestPanel::OnLogin(bool /*loggedIn*/) {
     Log::i("init Icon");
-    SceneObject* icon = object().Find("UserIcon");
-    auto* view = icon ? icon->GetComponent<NetImageView>() : nullptr;
+    NetImageView* view = nullptr;
+    object().ForEachInTree([&view](SceneObject& part) {
+        if (!view && part.name() == "UserIcon") view = part.GetComponent<NetImageView>();
+    });
     if (!view) return;
     view->setPrefixKey(std::string(FBPhotoRes::PREFIX_KEY));
     view->setImageUrl(Facebook().selfUserID());
