@@ -15,16 +15,9 @@ constexpr std::string_view BUNDLE_TABLE_SUFFIX = ".bin";
 
 /// The description goes into a bundle that depends on all the others, so that every name resolves.
 AssetRef<Template> Load(const Json& description) {
-    if (!Package::Main()) throw std::runtime_error("There is no package beside the program");
     BundleData stage{.name = "preview"};
-    std::vector<AssetRef<Bundle>> open;
-    for (const std::string& entry : Package::Main()->entryNames()) {
-        if (!entry.starts_with(BUNDLE_FOLDER) || entry.ends_with(BUNDLE_TABLE_SUFFIX)) continue;
-        if (auto bundle = Bundle::LoadFromFile(Package::MainPath().string().append(Package::SEPARATOR) + entry)) {
-            stage.dependencies.push_back(bundle->name());
-            open.push_back(std::move(bundle));
-        }
-    }
+    const std::vector<AssetRef<Bundle>> open = OpenBundles();
+    for (const AssetRef<Bundle>& bundle : open) stage.dependencies.push_back(bundle->name());
     stage.entries.push_back({"Preview", std::string(AssetKind::TEMPLATE), ToBytes(description.ToString())});
     const auto bundle = std::make_shared<Bundle>(BundleFile(stage.Encode()));
     return std::dynamic_pointer_cast<Template>(bundle->LoadAsset("Preview"));
@@ -32,8 +25,20 @@ AssetRef<Template> Load(const Json& description) {
 
 }  // namespace
 
-SceneObject& Stage(const Json::Array& items) {
+std::vector<AssetRef<Bundle>> OpenBundles() {
     [[maybe_unused]] static const bool registered = (RegisterAllTypes(), true);
+    if (!Package::Main()) throw std::runtime_error("There is no package beside the program");
+    std::vector<AssetRef<Bundle>> open;
+    for (const std::string& entry : Package::Main()->entryNames()) {
+        if (!entry.starts_with(BUNDLE_FOLDER) || entry.ends_with(BUNDLE_TABLE_SUFFIX)) continue;
+        if (auto bundle = Bundle::LoadFromFile(Package::MainPath().string().append(Package::SEPARATOR) + entry)) {
+            open.push_back(std::move(bundle));
+        }
+    }
+    return open;
+}
+
+SceneObject& Stage(const Json::Array& items) {
     const auto loaded = Load(Json::Object{{"active", false}, {"children", items}});
     if (!loaded) throw std::runtime_error("The items could not be loaded");
 
