@@ -11,6 +11,7 @@
 #include "services/social/facebook/FBPhotoRes.h"
 #include "services/social/facebook/FBRankPanel.h"
 #include "services/social/facebook/FacebookPanels.h"
+#include "services/toolkit/CaptureHelper.h"
 #include "services/toolkit/CrossExtension.h"
 
 namespace Zeb {
@@ -21,7 +22,7 @@ void RegisterServiceTypes() {
     RegisterComponents<RatePanel>();
     RegisterComponents<FBPhotoView, FBLoginPanel, FBLogoutPanel, FBPlayerInfoPanel, FBRankPanel, FBRankCell,
                        FBTestPanel>();
-    RegisterComponents<CrossExtensionView, CrossExtensionPanel>();
+    RegisterComponents<CrossExtensionView, CrossExtensionPanel, CaptureHelperTester>();
 }
 
 }  // namespace Zeb

@@ -102,6 +102,12 @@ TEST_F(CaptureTest, ACameraCaptureIsSavedOnlyWhenAskedAndEachFrameHasItsOwnFile)
     EXPECT_TRUE(Images::Decode(AsBytes(*Files::Read(paths[2]))));
     EXPECT_EQ(m_Log.Count("Success Save Capture to:"), 2);
     EXPECT_EQ(camera.targetTexture(), nullptr);
+
+    SceneObject& tester = SceneObject::Create("Tester", &UIMgr::S()->uiRoot()->panelRoot()->object());
+    const RawImage& shown = tester.AddComponent<RawImage>();
+    tester.AddComponent<CaptureHelperTester>();
+    EXPECT_TRUE(RunUntil([&] { return shown.texture() != nullptr; }, 1));
+    EXPECT_EQ(shown.texture()->width(), Screen::width());
 }
 
 }  // namespace

@@ -96,3 +96,20 @@ Task CaptureScreenTexture(std::string prefixName, int capX, int capY, int width,
 }
 
 }  // namespace Zeb::CaptureHelper
+
+namespace Zeb {
+
+void CaptureHelperTester::Describe(Fields<CaptureHelperTester>& fields) {
+    fields.Add("m_RawImage", &CaptureHelperTester::m_RawImage);
+}
+
+void CaptureHelperTester::Awake() {
+    if (!m_RawImage) m_RawImage = GetComponent<RawImage>();
+    StartTask(CaptureHelper::Capture(
+        &UIMgr::S()->uiCamera(), false,
+        Bind(this, [this](std::shared_ptr<Engine::Texture> texture, const std::optional<std::string>& /*path*/) {
+            if (m_RawImage) m_RawImage->SetTexture(std::move(texture));
+        })));
+}
+
+}  // namespace Zeb

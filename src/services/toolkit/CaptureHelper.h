@@ -7,6 +7,7 @@
 #include "core/Run.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Task.h"
+#include "engine/widgets/graphics/Image.h"
 
 namespace Zeb {
 
@@ -38,4 +39,16 @@ Task CaptureScreenTexture(std::string prefixName, int capX, int capY, int width,
                           bool sendEvent);
 
 }  // namespace CaptureHelper
+
+/// Shows in its picture what the UI camera saw when it woke: a way to look at a capture by hand.
+class CaptureHelperTester final : public Component {
+public:
+    static void Describe(Fields<CaptureHelperTester>& fields);
+
+private:
+    void Awake() override;
+
+    Handle<RawImage> m_RawImage;
+};
+
 }  // namespace Zeb
