@@ -70,9 +70,27 @@ Condition ParseComparison(Words& words) {
     };
 }
 
+Value ParseTerm(Words& words);
+
 }  // namespace
 
 Value ParseValue(Words& words) {
+    Value value = ParseTerm(words);
+    while (true) {
+        const bool adds = words.Accept("+");
+        if (!adds && !words.Accept("-")) return value;
+        value = [adds, left = std::move(value), right = ParseTerm(words)](const Session& session) -> Text {
+            const Text a = left(session);
+            const Text b = right(session);
+            if (!a || !b || !IsWholeNumber(*a) || !IsWholeNumber(*b)) return std::nullopt;
+            return (adds ? BigInteger(*a) + BigInteger(*b) : BigInteger(*a) - BigInteger(*b)).ToString();
+        };
+    }
+}
+
+namespace {
+
+Value ParseTerm(Words& words) {
     if (words.Accept("text")) return [target = Target(words.Take().text)](const Session&) { return target.Text(); };
     if (words.Accept("pref")) return [key = words.Take().text](const Session&) { return PreferenceText(key); };
     if (words.Accept("kept")) return [name = words.Take().text](const Session& session) { return session.Kept(name); };
@@ -90,6 +108,8 @@ Value ParseValue(Words& words) {
     }
     return [text = word.text](const Session&) { return text; };
 }
+
+}  // namespace
 
 Condition ParseCondition(Words& words) {
     if (const bool open = words.Accept("open"); open || words.Accept("closed")) {

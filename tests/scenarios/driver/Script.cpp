@@ -13,6 +13,8 @@
 #include "scenarios/driver/Session.h"
 #include "scenarios/driver/Target.h"
 #include "support/Touch.h"
+#include "ui/panels/UIMgr.h"
+#include "ui/registry/UIDataTable.h"
 
 namespace Zeb::Scenario {
 namespace {
@@ -91,6 +93,15 @@ Action ParseDrag(Words& words) {
     const double right = words.TakeNumber();
     const double down = words.TakeNumber();
     return [target, right, down](Session&) { Testing::Drag(target.Require(), Vec2(right, -down)); };
+}
+
+/// Opens a panel as a tutorial table can, for those that no tap reaches.
+Action ParseOpen(Words& words) {
+    return [name = words.Take().text](Session&) {
+        const int uiID = UIDataTable::PanelName2UIID(name);
+        if (uiID < 0) throw Failure("there is no panel called " + name);
+        UIMgr::S()->OpenPanel(uiID);
+    };
 }
 
 Action ParseKey(Words& words) {
@@ -186,6 +197,7 @@ const std::map<std::string, Command> COMMANDS{
     {"tap", {When::InRun, ParseTap}},
     {"drag", {When::InRun, ParseDrag}},
     {"key", {When::InRun, ParseKey}},
+    {"open", {When::InRun, ParseOpen}},
     {"ad", {When::InRun, ParseAd}},
     {"repeat", {When::InRun, ParseRepeat}},
     {"expect", {When::Always, ParseExpect}},
