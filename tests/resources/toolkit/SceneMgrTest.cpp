@@ -2,6 +2,7 @@
 
 #include "core/toolkit/ShowFPS.h"
 #include "engine/render/Graphics.h"
+#include "engine/system/Device.h"
 #include "resources/kinds/AssetBundleRes.h"
 #include "resources/toolkit/MemoryMgr.h"
 #include "resources/toolkit/SceneMgr.h"
@@ -55,6 +56,32 @@ TEST(DeveloperDisplays, EachDrawsOnTheScreen) {
     EXPECT_TRUE(draw() == blank);
     MemoryMgr::S()->Init();
     EXPECT_TRUE(draw() != blank);
+}
+
+TEST(MemoryMgr, ReportsEachLimitOnceUntilTheUseIsBackBelowIt) {
+    LogCapture log;
+    MemoryMgr& monitor = *MemoryMgr::S();
+    const auto setLimits = [&monitor](int total, int heap) {
+        const Json limits =
+            Json::Parse(fmt::format(R"({{"m_MaxMemoryUse": {}, "m_MaxHeapMemoryUse": {}}})", total, heap));
+        FieldsOf<MemoryMgr>().Read(&monitor, limits, {});
+    };
+    const auto check = [&] {
+        monitor.MonitorMemorySize();
+        const std::size_t errors = log.errors().size();
+        log.Clear();
+        return errors;
+    };
+
+    setLimits(0, 0);
+    EXPECT_EQ(check(), 2);
+    EXPECT_EQ(check(), 0);
+    // Still watched, but the heap is now within the total's limit, while it stays above its own.
+    setLimits(static_cast<int>(Device::Memory().reserved >> 20), 0);
+    EXPECT_EQ(check(), 0);
+    setLimits(0, 0);
+    monitor.MonitorMemorySize();
+    EXPECT_THAT(log.errors(), ElementsAre(testing::StartsWith("总内存超标告警")));
 }
 
 }  // namespace
