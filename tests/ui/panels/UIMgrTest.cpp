@@ -4,6 +4,8 @@
 #include "core/events/EventRegisterHelper.h"
 #include "core/events/KeyCodeEventInfo.h"
 #include "core/pool/ObjectPool.h"
+#include "engine/assets/PackedFormats.h"
+#include "engine/render/Mesh.h"
 #include "engine/scene/Template.h"
 #include "engine/system/Random.h"
 #include "engine/widgets/Canvas.h"
@@ -22,7 +24,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-enum { A = 900, B, C, CACHED, MANY, COVER, MODAL, ANIMATED, LAST_PANEL = ANIMATED, PAGE, CLASSLESS, MISSING };
+enum { A = 900, B, C, CACHED, MANY, COVER, MODAL, ANIMATED, LAST_PANEL = ANIMATED, PAGE, CLASSLESS, MISSING, MESH };
 
 std::vector<std::string> s_Calls;
 /// Runs inside every hook.
@@ -67,8 +69,9 @@ class TestRes final : public PooledRes<TestRes> {
         if (kind == "Animated") components["AnimatedElement"] = Json::Object();
         if (kind == "Page") components["SpyPage"] = Json::Object();
         if (kind == "Page" || kind == "Classless") components.Erase("SpyPanel");
-        return BeginLoad() &&
-               FinishLoad(kind == "Missing" ? nullptr : std::make_shared<Template>(kind, panel, nullptr));
+        const bool missing = kind == "Missing" || !name().starts_with("Test:");
+        if (kind == "Mesh") return BeginLoad() && FinishLoad(std::make_shared<Mesh>(MeshData{}));
+        return BeginLoad() && FinishLoad(missing ? nullptr : std::make_shared<Template>(kind, panel, nullptr));
     }
 };
 
@@ -85,7 +88,8 @@ protected:
                                                      {MODAL, "Modal"},
                                                      {ANIMATED, "Animated"},
                                                      {CLASSLESS, "Classless"},
-                                                     {MISSING, "Missing"}};
+                                                     {MISSING, "Missing"},
+                                                     {MESH, "Mesh"}};
         for (const auto& [id, name] : plain) UIDataTable::AddPanelData(id, std::nullopt, name);
         UIDataTable::AddPanelData(CACHED, std::nullopt, "Cached", true, 1);
         UIDataTable::AddPanelData(MANY, std::nullopt, "Many", false, 1);
@@ -234,12 +238,13 @@ TEST_F(UIMgrTest, AnAnimatedPanelClosesWhenItsWayOutEnds) {
 }
 
 TEST_F(UIMgrTest, BrokenRequestsLeaveTheOtherPanelsWorking) {
-    for (const int id : {12345, int{CLASSLESS}, int{MISSING}}) ui.OpenPanel(id, [] { ADD_FAILURE(); });
+    for (const int id : {12345, int{CLASSLESS}, int{MISSING}, int{MESH}}) ui.OpenPanel(id, [] { ADD_FAILURE(); });
     ui.OpenDependPanel(77, B);
     EXPECT_TRUE(Open(A).hasOpen());
     EXPECT_FALSE(PressBack());
     EXPECT_THAT(log.errors(), testing::IsSupersetOf({"Failed to OpenPanel, Not Find UIData for UIID:12345",
                                                      "Not Find Panel Class In Prefab For Panel:909",
+                                                     "Failed to Load UI Prefab:911 Path:Test:Mesh",
                                                      "OpenDependPanel Not Find PanelID:77"}));
 }
 
@@ -294,6 +299,21 @@ TEST_F(UIMgrTest, NothingIsLeftOverAfterPanelsMeddleWithEachOtherAtRandom) {
     heard = 0;
     EventSystem::S()->Send(EventID::GoldFly);
     EXPECT_EQ(heard, 0);
+}
+
+TEST(UIMgrWithoutRoot, LogsAndDropsEveryRequest) {
+    const LogCapture log;
+    ResFactory::RegisterResCreate("Resources/UI/UIRoot", TestRes::Allocate);
+    UIMgr& ui = *UIMgr::S();
+    EXPECT_EQ(ui.uiRoot(), nullptr);
+    PanelData::PREFIX_PATH = "Test:{0}";
+    UIDataTable::AddPanelData(A, std::nullopt, "A");
+    ui.OpenPanel(A, [] { ADD_FAILURE(); });
+    ui.OpenTopPanel(A);
+    ui.ClosePanelAsUIID(A);
+    RunFrames();
+    EXPECT_EQ(ui.FindTopPanel(), NO_PANEL);
+    EXPECT_EQ(log.Count("Error:UIRoot Is Null."), 3);
 }
 
 TEST(UIDataTable, BundledRowsGoByBareNameAndBuiltInOnesByPath) {
