@@ -1,5 +1,6 @@
 #include "app/GuideModule.h"
 
+#include "gameplay/guide/GameGuide.h"
 #include "tables/config/AppConfig.h"
 #include "tutorial/GuideMgr.h"
 
@@ -7,6 +8,7 @@ namespace Zeb {
 
 void GuideModule::StartGuide() {
     if (!AppConfig::S()->isGuideActive()) return;
+    RegisterGameGuideDirectives();
     GuideMgr::S()->StartGuideTrack();
 }
 

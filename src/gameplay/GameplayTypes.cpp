@@ -12,6 +12,7 @@
 #include "gameplay/economy/UpgradeHandler.h"
 #include "gameplay/effects/EffectControl.h"
 #include "gameplay/effects/ParticleCtrller.h"
+#include "gameplay/guide/TapHandPanel.h"
 #include "gameplay/shop/ButtonUpdater.h"
 #include "gameplay/shop/ItemButton.h"
 #include "gameplay/shop/UpgradeButton.h"
@@ -34,6 +35,7 @@ void RegisterGameplayTypes() {
                                       AutoCutSpeedHandler>();
     Factory<ButtonUpdater>::Register<ButtonUpdater_Proper, ButtonUpdater_Fruit, ButtonUpdater_Weapon>();
     RegisterComponents<UpgradeTableControl, UpgradeButton, FruitButton, WeaponButton>();
+    RegisterComponents<TapHandPanel>();
 }
 
 }  // namespace Zeb

@@ -6,13 +6,16 @@
 #include "tables/game/TDGuideStepTable.h"
 #include "tables/game/TDGuideTable.h"
 #include "tutorial/Guide.h"
+#include "tutorial/GuideDirectives.h"
 
 namespace Zeb {
 
 GuideMgr::GuideMgr() = default;
 GuideMgr::~GuideMgr() = default;
 
-void GuideMgr::OnSingletonInit() {}
+void GuideMgr::OnSingletonInit() {
+    RegisterGuideDirectives();
+}
 
 void GuideMgr::LateUpdate() {
     m_EndedGuides.clear();

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Zeb {
+
+/// Lets the guide tables name this game's own triggers and commands.
+void RegisterGameGuideDirectives();
+
+}  // namespace Zeb

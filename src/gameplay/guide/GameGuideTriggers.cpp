@@ -1,0 +1,76 @@
+#include "gameplay/guide/GameGuideTriggers.h"
+
+#include "core/helpers/Helper.h"
+#include "gameplay/economy/UpgradeInfo.h"
+#include "gameplay/economy/UpgradeInfoHelper.h"
+#include "gameplay/player/PlayerInfoMgr.h"
+
+namespace Zeb {
+
+bool FirstStartTrigger::isReady() const {
+    const PlayerInfo* player = PlayerInfoMgr::data();
+    return player && player->GetIsNewPlayer();
+}
+
+void FirstStartTrigger::OnStartWatching() {
+    EventSystem::S()->Register(EventID::OnFirstStart, Bind(this, &FirstStartTrigger::OnFirstStart));
+    Report(isReady());
+}
+
+void FirstStartTrigger::OnFirstStart() const {
+    if (!isListening()) return;
+    if (!isReady()) {
+        Report(false);
+        return;
+    }
+    Report(true);
+    EventSystem::S()->Send(EventID::OnHideHomePaneADUI, true);
+    EventSystem::S()->Send(EventID::OnHideHomePanelSliderUI, true);
+}
+
+void FirstStartTrigger::OnStopWatching() {
+    EventSystem::S()->UnRegister(EventID::OnFirstStart, Bind(this, &FirstStartTrigger::OnFirstStart));
+    if (PlayerInfo* player = PlayerInfoMgr::data()) player->SetPlayerState();
+}
+
+void MoneyTrigger::SetParam(const GuideParams& params) {
+    const std::string* kind = params.Text(0);
+    m_Index = kind ? Helper::String2Int(*kind) : -1;
+    const PlayerInfo* player = PlayerInfoMgr::data();
+    const UpgradeInfo* upgrade =
+        player && m_Index >= 0 ? player->GetUpgradeInfoHelper()->GetUpgradeInfoByType(UpgradeType(m_Index)) : nullptr;
+    m_TriggerMoney = upgrade ? BigInteger(upgrade->GetCost()) : BigInteger();
+}
+
+bool MoneyTrigger::isReady() const {
+    const PlayerInfo* player = PlayerInfoMgr::data();
+    return m_TriggerMoney > BigInteger() && player && player->GetGoldCount() >= m_TriggerMoney;
+}
+
+void MoneyTrigger::OnStartWatching() {
+    EventSystem::S()->Register(EventID::OnGoldCountUpdate, Bind(this, &MoneyTrigger::OnGoldCountUpdate));
+}
+
+void MoneyTrigger::OnStopWatching() {
+    EventSystem::S()->UnRegister(EventID::OnGoldCountUpdate, Bind(this, &MoneyTrigger::OnGoldCountUpdate));
+}
+
+void CutCountTrigger::SetParam(const GuideParams& /*params*/) {
+    const PlayerInfo* player = PlayerInfoMgr::data();
+    m_TriggerCutCount = player ? player->GetLevelUpCutCount() : 0;
+}
+
+bool CutCountTrigger::isReady() const {
+    const PlayerInfo* player = PlayerInfoMgr::data();
+    return m_TriggerCutCount > 0 && player && player->GetCutCount() >= m_TriggerCutCount;
+}
+
+void CutCountTrigger::OnStartWatching() {
+    EventSystem::S()->Register(EventID::RefreshCutCount, Bind(this, &CutCountTrigger::OnRefreshCutCount));
+}
+
+void CutCountTrigger::OnStopWatching() {
+    EventSystem::S()->UnRegister(EventID::RefreshCutCount, Bind(this, &CutCountTrigger::OnRefreshCutCount));
+}
+
+}  // namespace Zeb

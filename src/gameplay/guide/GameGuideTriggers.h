@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/numbers/BigInteger.h"
+#include "tutorial/triggers/GuideTriggers.h"
+
+// The triggers that watch this game's player.
+
+namespace Zeb {
+
+/// Ready while the player is new. Once its guide or step has ended, the player is no longer new.
+class FirstStartTrigger final : public ListeningTrigger {
+public:
+    bool isReady() const override;
+    void SetParam(const GuideParams& /*params*/) override {}
+
+private:
+    void OnStartWatching() override;
+    void OnStopWatching() override;
+    void OnFirstStart() const;
+};
+
+/// Ready once the player's gold reaches what an upgrade of one kind cost when the trigger was made.
+class MoneyTrigger final : public ListeningTrigger {
+public:
+    bool isReady() const override;
+    /// [0] the upgrade kind, as a number.
+    void SetParam(const GuideParams& params) override;
+
+private:
+    void OnStartWatching() override;
+    void OnStopWatching() override;
+    void OnGoldCountUpdate() const { Report(isReady()); }
+
+    BigInteger m_TriggerMoney;
+    int m_Index = -1;
+};
+
+/// Ready once the player has made the cuts that the next level needed when the trigger was given its parameters.
+class CutCountTrigger final : public ListeningTrigger {
+public:
+    bool isReady() const override;
+    void SetParam(const GuideParams& params) override;
+
+private:
+    void OnStartWatching() override;
+    void OnStopWatching() override;
+    void OnRefreshCutCount() const { Report(isReady()); }
+
+    int m_TriggerCutCount = 0;
+};
+
+}  // namespace Zeb
