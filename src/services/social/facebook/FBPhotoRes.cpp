@@ -33,6 +33,13 @@ std::string FBPhotoRes::URL2FBGetParam(std::string_view url) {
     return Format("/{0}/picture?width={1}&height={2}", url.substr(0, question), sides[0], sides[1]);
 }
 
+void FBPhotoRes::OnInit() {
+    // A resource from the pool may still hold the address of its last use.
+    m_Url.clear();
+    m_HashCode.clear();
+    SetUrl(name().substr(std::min(PREFIX_KEY.size(), name().size())));
+}
+
 void FBPhotoRes::SetUrl(std::string_view url) {
     if (url.empty()) return;
     m_Url = url;

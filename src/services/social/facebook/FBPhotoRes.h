@@ -31,7 +31,7 @@ public:
     Task StartIEnumeratorTask() override;
 
 private:
-    void OnInit() override { SetUrl(name().substr(std::min(PREFIX_KEY.size(), name().size()))); }
+    void OnInit() override;
     void OnGraphAnswer(const Platform::GraphPicture& answer);
 
     std::string m_Url;
