@@ -133,6 +133,12 @@ private:
         }
     }
 
+    /// What a Graph request may read: nothing without a login.
+    std::variant<Json, std::string> LoggedInProfile() const {
+        if (!m_Token) return std::string(NOT_LOGGED_IN);
+        return ReadProfile();
+    }
+
     std::string LogIn(const std::vector<std::string>& asked) {
         auto profile = ReadProfile();
         if (const auto* error = std::get_if<std::string>(&profile)) return *error;
@@ -158,8 +164,7 @@ private:
     }
 
     GraphAnswer Get(std::string_view path) const {
-        if (!m_Token) return {std::string(NOT_LOGGED_IN), {}};
-        auto read = ReadProfile();
+        auto read = LoggedInProfile();
         if (const auto* error = std::get_if<std::string>(&read)) return {*error, {}};
         const Json& profile = std::get<Json>(read);
         const std::string_view route = path.substr(0, path.find('?'));
@@ -191,13 +196,12 @@ private:
     }
 
     GraphAnswer Post(std::string_view path, const std::map<std::string, std::string>& form) const {
-        if (!m_Token) return {std::string(NOT_LOGGED_IN), {}};
+        auto read = LoggedInProfile();
+        if (const auto* error = std::get_if<std::string>(&read)) return {*error, {}};
+        Json& profile = std::get<Json>(read);
         if (!Holds(m_Token->permissions, PUBLISH)) return {"The game may not post for the player", {}};
         const auto score = form.find("score");
         if (path != "/me/scores" || score == form.end()) return {"Nothing to post to " + std::string(path), {}};
-        auto read = ReadProfile();
-        if (const auto* error = std::get_if<std::string>(&read)) return {*error, {}};
-        Json& profile = std::get<Json>(read);
         try {
             profile["score"] = static_cast<std::int64_t>(std::stoll(score->second));
         } catch (const std::exception&) {
@@ -210,8 +214,7 @@ private:
     }
 
     GraphPicture Picture(std::string_view path) const {
-        if (!m_Token) return {std::string(NOT_LOGGED_IN), {}};
-        auto read = ReadProfile();
+        auto read = LoggedInProfile();
         if (const auto* error = std::get_if<std::string>(&read)) return {*error, {}};
         const Json& profile = std::get<Json>(read);
         const std::string_view route = path.substr(0, path.find('?'));
