@@ -5,6 +5,7 @@
 #include "core/numbers/StringHelper.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Renderer.h"
+#include "engine/system/Random.h"
 #include "gameplay/cutting/Fruit.h"
 #include "gameplay/cutting/KnifeControl.h"
 #include "gameplay/effects/EffectControl.h"
@@ -19,6 +20,12 @@ constexpr Vec3 SPARGING_POSITION{0, 0.26F, 0};
 /// High above the road, so that a push also tips the slice forwards.
 constexpr Vec3 PUSH_POINT{0, 10, 0};
 constexpr int PERCENT = 100;
+/// Enough to tip a slice over onto its face and off the line, not to throw it.
+constexpr float DROP_SIDEWAYS = 40;
+constexpr float DROP_FORWARDS = 80;
+
+/// For show only, so that how slices fall cannot change the course of a game.
+RandomStream s_DropLooks{7};
 
 Vec3 RandomPush() {
     const int sideways = RandomHelper::Range(-50, 50);
@@ -40,6 +47,7 @@ void FruitItemRootObj::Describe(Fields<FruitItemRootObj>& fields) {
     fields.Add("m_HeadChildMaxIndex", &FruitItemRootObj::m_HeadChildMaxIndex);
     fields.Add("m_HeadChildMinIndex", &FruitItemRootObj::m_HeadChildMinIndex);
     fields.Add("m_Shadow", &FruitItemRootObj::m_Shadow);
+    fields.Add("m_FallPastBlade", &FruitItemRootObj::m_FallPastBlade);
 }
 
 void FruitItemRootObj::Init() {
@@ -55,6 +63,28 @@ void FruitItemRootObj::Init() {
     m_KnifeCount = 0;
     m_IsCut = false;
     Timer::Cancel(std::exchange(m_TimerId, -1));
+}
+
+void FruitItemRootObj::Update() {
+    if (m_FallPastBlade >= 0 && m_SlicesGone < std::ssize(m_ChildrenArray)) DropSlicesPastTheBlade();
+}
+
+void FruitItemRootObj::DropSlicesPastTheBlade() {
+    // The head goes first, so the slices past the blade are those at the front of the list.
+    for (const auto& slice : m_ChildrenArray) {
+        if (slice->position().z <= m_CutPositionZ + m_FallPastBlade) return;
+        RigidBody& body = *slice->GetComponent<RigidBody>();
+        if (!Loosen(body)) continue;
+        const float side = s_DropLooks.Range(-DROP_SIDEWAYS, DROP_SIDEWAYS);
+        body.AddForceAtPoint({side, 0, DROP_FORWARDS * (1 + s_DropLooks.Value())}, PUSH_POINT);
+    }
+}
+
+bool FruitItemRootObj::Loosen(RigidBody& slice) {
+    if (!slice.isKinematic()) return false;
+    slice.SetKinematic(false);
+    SetSlicesGone(m_SlicesGone + 1);
+    return true;
 }
 
 void FruitItemRootObj::RecordSlices() {
@@ -177,9 +207,8 @@ void FruitItemRootObj::SetCurrentIndex(int index) {
     if (index <= m_CurrentIndex || index > lastSlice()) return;
     m_CurrentIndex = index;
     RigidBody& body = *m_ChildrenArray[index]->GetComponent<RigidBody>();
-    body.SetKinematic(false);
+    Loosen(body);
     body.AddForceAtPoint(RandomPush(), PUSH_POINT);
-    SetSlicesGone(m_SlicesGone + 1);
 }
 
 void FruitItemRootObj::AddCutPrice() {

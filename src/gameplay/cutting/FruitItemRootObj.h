@@ -8,7 +8,8 @@
 
 namespace Zeb::Engine {
 class Renderer;
-}
+class RigidBody;
+}  // namespace Zeb::Engine
 
 namespace Zeb {
 
@@ -50,6 +51,11 @@ private:
         enum class Mark { Stays, Advances, FollowsSlice } mark = Mark::Stays;
     };
 
+    void Update() override;
+    /// Lets fall, gently, the slices that have gone past the blade uncut, so that nothing whole rides on beyond it.
+    void DropSlicesPastTheBlade();
+    /// Counts a slice as gone; false when it had gone already.
+    bool Loosen(RigidBody& slice);
     void RecordSlices();
     void PlayCutEffects();
     void SetSlicesGone(int count);
@@ -64,6 +70,8 @@ private:
     /// A cut within the head takes the slices off from the front instead.
     int m_HeadChildMaxIndex = 3;
     int m_HeadChildMinIndex = 0;
+    /// How far past the blade a slice that no cut took rides before it falls; below 0 it rides on.
+    float m_FallPastBlade = -1;
     /// Fades as the slices go. May be null.
     Handle<Renderer> m_Shadow;
 

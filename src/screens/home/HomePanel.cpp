@@ -22,6 +22,10 @@
 namespace Zeb {
 namespace {
 
+/// A gift still to be earned keeps most of its colour: it is the promise at the end of the bar, not a switched-off
+/// button. It only stands still until the bar is full.
+constexpr float WAITING_GIFT_GREY = 0.3F;
+
 void OpenOnClick(Button& button, UIID panel) {
     button.onClick += [panel] {
         SoundControl::S()->PlayButtonClickSound();
@@ -138,7 +142,7 @@ void HomePanel::OnUpdateCutCount() {
 void HomePanel::OnUpdateCutCountReward() {
     const bool available = PlayerInfoMgr::data()->GetCutCountReward();
     m_GetRewardButton->SetInteractable(available);
-    m_GetRewardButtonImage->material()->SetFloat("_Toggle", available ? 0 : 1);
+    m_GetRewardButtonImage->material()->SetFloat("_Toggle", available ? 0 : WAITING_GIFT_GREY);
     SceneObject& gift = m_GetRewardButtonImage->object();
     if (!available) {
         m_RewardBoxSequence.Kill();

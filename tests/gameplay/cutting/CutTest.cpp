@@ -19,12 +19,15 @@ protected:
         player().GetUpgradeInfoHelper()->GetUpgradeInfoByType(type)->SetValue(value);
     }
 
-    /// Alone under the blade.
-    static SceneObject& Serve(const std::string& name) {
+    /// Alone under the blade. Unless asked, what passes the blade uncut stays, so that a test sees what cuts did.
+    static SceneObject& Serve(const std::string& name, bool fallsPastBlade = false) {
         FruitManager::S()->Clear();
         FruitManager::S()->Respawn(name);
-        items().front()->transform().SetPosition({0, FruitManager::FRUIT_Y, 0});
-        return *items().front();
+        SceneObject& item = *items().front();
+        item.transform().SetPosition({0, FruitManager::FRUIT_Y, 0});
+        auto* fruit = item.GetComponent<FruitItemRootObj>();
+        if (fruit && !fallsPastBlade) FromJson(Json::Parse(R"({"m_FallPastBlade": -1})"), *fruit);
+        return item;
     }
 
     /// Head first: "|" for a slice in place and "." for one that has gone.
@@ -85,6 +88,19 @@ TEST_F(CutTest, SlicesFanOutAndComeToRestFaceUp) {
     }
     EXPECT_GT(faceUp, slices * 3 / 4);
     EXPECT_GT(offTheRoad, slices / 5);
+}
+
+TEST_F(CutTest, WhatRidesPastTheBladeUncutFallsWithoutPay) {
+    const auto& gold = Hear(EventID::GoldFly);
+    SceneObject& fruit = Serve("Watermelon", true);
+    const float head = fruit.child(0).transform().localPosition().z;
+    const float thickness = head - fruit.child(1).transform().localPosition().z;
+    fruit.transform().SetPosition({0, FruitManager::FRUIT_Y, 4.5F * thickness - head});
+    RunFrames(2);
+
+    EXPECT_EQ(SlicesOf(fruit), "....||||||||||");
+    EXPECT_EQ(player().GetCutCount(), 0);
+    EXPECT_THAT(gold, testing::IsEmpty());
 }
 
 TEST_F(CutTest, AFruitComesBackWholeEvenWhenRecycledInMidCut) {
