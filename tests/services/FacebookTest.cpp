@@ -6,6 +6,7 @@
 #include "engine/system/Files.h"
 #include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/text/Text.h"
+#include "platform/FacebookSdk.h"
 #include "resources/loading/ResMgr.h"
 #include "services/ServiceFixture.h"
 #include "services/social/facebook/FBPhotoRes.h"
@@ -61,6 +62,13 @@ protected:
                    permissions, list)));
         ImageData picture{.width = 8, .height = 8, .pixels = Bytes(8 * 8 * ImageData::CHANNELS, 200)};
         ASSERT_TRUE(Files::WriteSafely(Folder() / "ada.png", AsText(Images::EncodePng(picture))));
+    }
+
+    /// The SDK as the next start of the game finds it.
+    static std::unique_ptr<Platform::FacebookSdk> NextRunsSdk() {
+        auto sdk = Platform::FacebookSdk::CreateNative();
+        sdk->Init({});
+        return sdk;
     }
 
     static std::string TextOf(const Component& holder, std::string_view field) {
@@ -189,6 +197,16 @@ TEST_F(FacebookTest, LoggingOutForgetsThePeopleButTheListKeepsItsRowsUntilRebuil
     EXPECT_THAT(facebook.allUserInfoList(), IsEmpty());
     EXPECT_EQ(facebook.allGamerUserInfoList().size(), 2);
     EXPECT_FALSE(facebook.isRankDataNeedRefresh());
+    EXPECT_FALSE(NextRunsSdk()->isLoggedIn());
+}
+
+TEST_F(FacebookTest, ALoginLastsIntoTheNextRun) {
+    WriteProfile(R"("public_profile")", {});
+    facebook.PromptForLogin();
+    const auto sdk = NextRunsSdk();
+    EXPECT_TRUE(sdk->isLoggedIn());
+    EXPECT_EQ(sdk->currentAccessToken()->userId, "1001");
+    EXPECT_THAT(sdk->currentAccessToken()->permissions, ElementsAre("public_profile"));
 }
 
 TEST_F(FacebookTest, TheTestPanelSharesNothingButShowsThePlayersPicture) {

@@ -6,7 +6,8 @@
 //      "friends": [{"id": "1002", "first_name": "Bo", "last_name": "Kim", "score": 380, "picture": "bo.jpg"}]}
 //
 // "permissions" lists what a login may grant (all that is asked, when it is missing); a picture is a PNG or JPG file in
-// the same folder. Without the profile a login fails, and nothing is shared: there is nobody to share with.
+// the same folder. Without the profile a login fails, and nothing is shared: there is nobody to share with. A login is
+// kept in "login.json" there until the player logs out.
 
 #include <algorithm>
 #include <cctype>
@@ -15,6 +16,7 @@
 
 #include "engine/render/Images.h"
 #include "engine/system/Device.h"
+#include "engine/system/EngineLog.h"
 #include "engine/system/Files.h"
 #include "engine/system/Json.h"
 #include "platform/FacebookSdk.h"
@@ -65,6 +67,7 @@ public:
     void Init(std::function<void()> onComplete) override {
         ServiceJournal::Shared().Record("facebook", "Init");
         m_IsInitialized = true;
+        RestoreLogin();
         if (onComplete) onComplete();
     }
 
@@ -92,7 +95,11 @@ public:
         onEnd({error});
     }
 
-    void LogOut() override { m_Token.reset(); }
+    void LogOut() override {
+        m_Token.reset();
+        std::error_code ignored;
+        std::filesystem::remove(LoginFile(), ignored);
+    }
 
     void GraphGet(std::string_view path, Reply<GraphAnswer> onEnd) override { onEnd(Get(path)); }
 
@@ -133,6 +140,24 @@ private:
         }
     }
 
+    /// A login lasts, as on a phone, until the player logs out.
+    static std::filesystem::path LoginFile() { return FacebookFolder() / "login.json"; }
+
+    void RestoreLogin() {
+        const auto text = Files::Read(LoginFile());
+        if (!text || m_Token) return;
+        try {
+            const Json login = Json::Parse(*text);
+            FacebookAccessToken token{login.At("id").AsString(), {}};
+            for (const Json& permission : login.At("permissions").AsArray()) {
+                token.permissions.push_back(permission.AsString());
+            }
+            m_Token = std::move(token);
+        } catch (const JsonError& error) {
+            EngineLog::Warning(error.Within(LoginFile().string()).what());
+        }
+    }
+
     /// What a Graph request may read: nothing without a login.
     std::variant<Json, std::string> LoggedInProfile() const {
         if (!m_Token) return std::string(NOT_LOGGED_IN);
@@ -151,6 +176,9 @@ private:
             if (grants && !Holds(token.permissions, permission)) token.permissions.push_back(permission);
         }
         m_Token = std::move(token);
+        Json::Array granted(m_Token->permissions.begin(), m_Token->permissions.end());
+        const Json login(Json::Object{{"id", m_Token->userId}, {"permissions", std::move(granted)}});
+        if (!Files::WriteSafely(LoginFile(), login.ToString())) return "The login could not be kept";
         return {};
     }
 
