@@ -8,6 +8,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Images.h"
 #include "engine/render/Screen.h"
+#include "engine/system/Device.h"
 #include "engine/system/Preferences.h"
 #include "scenarios/driver/Conditions.h"
 #include "scenarios/driver/Session.h"
@@ -61,6 +62,17 @@ Action ParsePublish(Words& words) {
     const std::string before = words.Take().text;
     const std::string after = words.Take().text;
     return [table, before, after](Session& session) { session.contentServer().Publish(table, before, after); };
+}
+
+Action ParseForget(Words& words) {
+    // The player's saves are the data class files; the preferences hold the tutorial's progress, among others.
+    const bool prefs = TakeEither(words, "prefs", "save");
+    return [prefs](Session&) {
+        const std::filesystem::path path = Device::DataFolder() / (prefs ? "preferences.txt" : "cache");
+        std::error_code error;
+        std::filesystem::remove_all(path, error);
+        if (error) throw Failure("cannot remove " + path.string());
+    };
 }
 
 Action ParseAds(Words& words) {
@@ -188,6 +200,7 @@ const std::map<std::string, Command> COMMANDS{
     {"clock", {When::Always, ParseClock}},
     {"pref", {When::BetweenRuns, ParsePref}},
     {"publish", {When::BetweenRuns, ParsePublish}},
+    {"forget", {When::BetweenRuns, ParseForget}},
     {"ads", {When::Always, ParseAds}},
     {"start", {When::BetweenRuns, [](Words&) -> Action { return &Session::Start; }}},
     {"quit", {When::InRun, [](Words&) -> Action { return &Session::Quit; }}},
