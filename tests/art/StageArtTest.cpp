@@ -17,21 +17,31 @@ Json Item(const std::string& name, Vec3 position = {}) {
     return Json::Object{{"include", name}, {"position", ToJson(position)}};
 }
 
+Graphics::Statistics Draw(const Json::Array& items) {
+    Preview::Stage(items);
+    Graphics::CaptureScreen();
+    Scene::Clear();
+    return Graphics::statistics();
+}
+
 TEST(StageArtTest, EveryRoadWithItsFruitStaysWithinTheDrawingBudget) {
+    // A player may own one fruit only, so the line may be made of the heaviest.
+    const char* heaviest = *std::ranges::max_element(FRUITS, {}, [](const char* fruit) {
+        return Draw({Item("GamePlayRoot"), Item(fruit)}).triangles;
+    });
     // Closer than any two fruit ride, so that as many as possible are in view.
     constexpr float SPACING = 2.3F;
     for (int road = 0; road < 6; ++road) {
         for (const float front : {-10.0F, 1.0F, 12.0F, 23.0F}) {
             Json::Array items{Item("GamePlayRoot")};
             for (const float z : {front, front - 44}) items.push_back(Item(fmt::format("Road{}", road), {0, 0, z}));
-            for (int i = 0; i < 14; ++i) items.push_back(Item(FRUITS[i % FRUITS.size()], {0, 0.2F, 6 - SPACING * i}));
-            Preview::Stage(items);
-            Graphics::CaptureScreen();
+            for (int i = 0; i < 14; ++i) items.push_back(Item(heaviest, {0, 0.2F, 6 - SPACING * i}));
 
-            EXPECT_GT(Graphics::statistics().triangles, 10'000) << "road " << road;
-            EXPECT_LT(Graphics::statistics().triangles, 40'000) << "road " << road << " at " << front;
-            EXPECT_LT(Graphics::statistics().drawCalls, 25) << "road " << road << " at " << front;
-            Scene::Clear();
+            const Graphics::Statistics drawn = Draw(items);
+            const auto where = fmt::format("road {} at {} with {}", road, front, heaviest);
+            EXPECT_GT(drawn.triangles, 10'000) << where;
+            EXPECT_LT(drawn.triangles, 40'000) << where;
+            EXPECT_LT(drawn.drawCalls, 25) << where;
         }
     }
 }
