@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -67,6 +69,18 @@ TEST_F(ShippedTables, ShopItemsAreNumberedNamedAndObtainable) {
         EXPECT_EQ(weapon->iD, weapon->index + 1);
     }
     EXPECT_EQ(TDWeaponFuritTable::GetPropDataList().size(), 3U);
+}
+
+TEST(ShippedTableFiles, EachBeginsWithIDAsADownloadedCopyMust) {
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(SourcePath("assets/config"))) {
+        std::ifstream file(entry.path(), std::ios::binary);
+        std::string start(2, '\0');
+        file.read(start.data(), 2);
+        EXPECT_EQ(start, "ID") << entry.path().filename();
+        ++files;
+    }
+    EXPECT_GE(files, 13);
 }
 
 TEST_F(ShippedTables, EveryPlacementTheGameShowsHasUnits) {
