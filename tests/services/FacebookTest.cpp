@@ -29,6 +29,48 @@ std::string Friend(int id, std::string_view first, int score) {
     return Format(R"({{"id": "{0}", "first_name": "{1}", "last_name": "Kim", "score": {2}}})", id, first, score);
 }
 
+/// The desktop's SDK, but a Graph request waits until the test answers it.
+class HoldingFacebookSdk final : public Platform::FacebookSdk {
+public:
+    bool isInitialized() const override { return m_Sdk->isInitialized(); }
+    void Init(std::function<void()> onComplete) override { m_Sdk->Init(std::move(onComplete)); }
+    void ActivateApp() override {}
+    void LogAppEvent(std::string_view, float, const EventParams&) override {}
+    bool isLoggedIn() const override { return m_Sdk->isLoggedIn(); }
+    std::optional<Platform::FacebookAccessToken> currentAccessToken() const override {
+        return m_Sdk->currentAccessToken();
+    }
+    void LogInWithReadPermissions(const std::vector<std::string>& asked, Reply<Platform::FacebookAnswer> end) override {
+        m_Sdk->LogInWithReadPermissions(asked, std::move(end));
+    }
+    void LogInWithPublishPermissions(const std::vector<std::string>& asked,
+                                     Reply<Platform::FacebookAnswer> end) override {
+        m_Sdk->LogInWithPublishPermissions(asked, std::move(end));
+    }
+    void LogOut() override { m_Sdk->LogOut(); }
+    void GraphGet(std::string_view path, Reply<Platform::GraphAnswer> end) override {
+        held.emplace_back(path, [this, path = std::string(path), end = std::move(end)] { m_Sdk->GraphGet(path, end); });
+    }
+    void GraphPost(std::string_view path, const std::map<std::string, std::string>& form,
+                   Reply<Platform::GraphAnswer> end) override {
+        m_Sdk->GraphPost(path, form, std::move(end));
+    }
+    void GraphGetPicture(std::string_view path, Reply<Platform::GraphPicture> end) override {
+        m_Sdk->GraphGetPicture(path, std::move(end));
+    }
+    void Share(const LinkShare& share, Reply<Platform::FacebookAnswer> end) override { m_Sdk->Share(share, end); }
+    void Share(const FeedShare& share, Reply<Platform::FacebookAnswer> end) override { m_Sdk->Share(share, end); }
+    void Request(const AppRequest& request, Reply<Platform::FacebookAnswer> end) override {
+        m_Sdk->Request(request, std::move(end));
+    }
+
+    /// The paths asked for, and how to answer each.
+    std::vector<std::pair<std::string, std::function<void()>>> held;
+
+private:
+    std::unique_ptr<FacebookSdk> m_Sdk = CreateNative();
+};
+
 class FacebookTest : public ServiceFixture {
 protected:
     FacebookTest() {
@@ -220,6 +262,24 @@ TEST_F(FacebookTest, TheTestPanelSharesNothingButShowsThePlayersPicture) {
     const RawImage& icon = *panel.object().Find("Frame/Content/UserIcon")->GetComponent<RawImage>();
     EXPECT_TRUE(RunUntil([&] { return icon.enabled(); }));
     EXPECT_EQ(icon.texture()->width(), 8);
+}
+
+TEST_F(FacebookTest, ARequestOfAKindIsDroppedWhileOneIsUnderWay) {
+    WriteProfile(R"("public_profile")", {Friend(1002, "Bo", 380)});
+    auto& sdk = Platform::FacebookSdk::Install<HoldingFacebookSdk>();
+    sdk.Init({});
+    facebook.PromptForLogin();
+    facebook.RefreshRankScore(30);
+    facebook.RefreshRankScore(30);
+    facebook.RefreshFriends();
+    ASSERT_THAT(sdk.held, testing::SizeIs(3));
+    EXPECT_EQ(sdk.held[1].first, "/app/scores?fields=score,user.limit(30)");
+    EXPECT_EQ(sdk.held[2].first, "/me/friends?fields=first_name,last_name");
+
+    sdk.held[1].second();
+    facebook.RefreshRankScore(30);
+    EXPECT_THAT(sdk.held, testing::SizeIs(4));
+    EXPECT_EQ(facebook.allGamerUserInfoList().size(), 2);
 }
 
 TEST_F(FacebookTest, NothingIsSharedFromTheDesktop) {
