@@ -56,6 +56,7 @@ void RotaryPanel::OnUIInit() {
 
 void RotaryPanel::OnOpen() {
     DialogPanel::OnOpen();
+    m_WatchAd->SetInteractable(HasSpinsLeft());
     ShowRotaryInfo();
 }
 
@@ -111,7 +112,7 @@ void RotaryPanel::FinishSpin() {
     WheelPrize::All().at(spin.sector).Announce();
     PaySpin();
 
-    m_WatchAd->SetInteractable(!spin.byVideo || HasSpinsLeft());
+    m_WatchAd->SetInteractable(HasSpinsLeft());
     m_BuyRotary->SetInteractable(true);
     ShowRotaryInfo();
 }
