@@ -2,9 +2,20 @@
 
 #include "ads/AdsMgr.h"
 #include "ads/display/AdDisplayer.h"
+#include "tables/language/TDLanguageTable.h"
 #include "ui/toast/FloatMessage.h"
 
 namespace Zeb {
+namespace {
+
+/// In the player's language, where the language table has the text.
+void Toast(std::string_view text) {
+    std::string shown;
+    if (!TDLanguageTable::TryGet(text, shown)) shown = text;
+    FloatMessage::S()->ShowMsg(std::move(shown));
+}
+
+}  // namespace
 
 bool IsAdReady(std::string_view slotName) {
     const AdInterface* slot = AdsMgr::S()->GetAdInterface(slotName);
@@ -13,14 +24,14 @@ bool IsAdReady(std::string_view slotName) {
 
 bool OfferVideo(std::string_view tag, std::string_view refusal, const Run<>& onReward, const Run<>& onRefused) {
     if (!IsAdReady(Define::REWARD_SLOT)) {
-        FloatMessage::S()->ShowMsg("AD Is Not Ready");
+        Toast("AD Is Not Ready");
         return false;
     }
     const auto onResult = [text = std::string(refusal), onReward, onRefused](bool shown, bool rewarded, const auto&) {
         if (shown && rewarded) {
             onReward();
         } else {
-            FloatMessage::S()->ShowMsg(text);
+            Toast(text);
             onRefused();
         }
     };

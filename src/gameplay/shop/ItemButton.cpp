@@ -30,7 +30,7 @@ void ItemButton::Show(AbstractPanel* panel, ItemHandler* handler, std::string_vi
     } else if (isNewItem) {
         const TDWeaponFurit& row = *handler->info()->GetData();
         m_CenterImage->SetSprite(panel->FindSprite(row.uiName));
-        TitleText->SetText(row.titleName);
+        TitleText->SetText(row.Title());
     }
     UpdateUI();
 }

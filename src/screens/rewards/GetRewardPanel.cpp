@@ -50,7 +50,7 @@ void GetRewardPanel::OnPanelOpen(const EventArgs& args) {
 
 void GetRewardPanel::ShowGetFruit(const TDWeaponFurit& item) {
     m_RewardText->SetText(item.prefabName);
-    m_HeadingText->SetText(item.titleName);
+    m_HeadingText->SetText(item.Title());
     m_DescribeText->SetText({});
     ShowPicture(TDLanguageTable::Get(item.getUiName));
 }

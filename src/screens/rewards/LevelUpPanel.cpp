@@ -76,7 +76,7 @@ void LevelUpPanel::ShowPrize() {
     m_FruitIcon->object().SetActive(prize != nullptr);
     m_GoldIcon->SetActive(prize == nullptr);
     if (prize) m_FruitIcon->SetSprite(FindSprite(prize->GetData()->uiName));
-    m_PrizeText->SetText(prize ? TDLanguageTable::GetFormat("LevelUpPrize", prize->GetData()->titleName)
+    m_PrizeText->SetText(prize ? TDLanguageTable::GetFormat("LevelUpPrize", prize->GetData()->Title())
                                : TDLanguageTable::Get("LevelUpNoPrize"));
 }
 

@@ -1,6 +1,13 @@
 #include "tables/game/TDWeaponFuritTable.h"
 
+#include "tables/language/TDLanguageTable.h"
+
 namespace Zeb {
+
+std::string TDWeaponFurit::Title() const {
+    std::string translated;
+    return TDLanguageTable::TryGet(titleName, translated) ? translated : titleName;
+}
 
 TDWeaponFurit::ColumnList TDWeaponFurit::Columns() {
     return {

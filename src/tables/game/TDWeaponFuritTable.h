@@ -28,10 +28,13 @@ struct TDWeaponFurit : TableRow<TDWeaponFurit> {
     std::string clasticEffect;
     /// The sprite of its icon.
     std::string uiName;
-    /// Shown as it stands.
+    /// Shown as it stands, unless the language table has a row of that name.
     std::string titleName;
     /// A language key, whose text names the sprite of the reward notice.
     std::string getUiName;
+
+    /// `titleName` in the player's language.
+    std::string Title() const;
 };
 
 class TDWeaponFuritTable : public Table<TDWeaponFurit, &TDWeaponFurit::iD> {
