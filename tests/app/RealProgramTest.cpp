@@ -16,8 +16,11 @@ namespace {
 /// The real `zeb` in a process of its own, on this test's data folder.
 class Program {
 public:
-    explicit Program(const std::filesystem::path& folder = Device::ExecutableFolder())
-        : m_Output(popen(fmt::format("echo $$; exec '{}/zeb' 2>&1", folder.string()).c_str(), "r")) {
+    /// `environment` is put before the command, as `env` takes it.
+    explicit Program(const std::filesystem::path& folder = Device::ExecutableFolder(),
+                     std::string_view environment = "")
+        : m_Output(
+              popen(fmt::format("echo $$; exec env {} '{}/zeb' 2>&1", environment, folder.string()).c_str(), "r")) {
         if (std::fscanf(m_Output, "%d", &m_Process) != 1) throw std::runtime_error("No shell");
     }
     ~Program() {
@@ -77,6 +80,15 @@ TEST(RealProgram, SaysSoWhenItsPackageIsMissing) {
     Program game(elsewhere.path());
     EXPECT_TRUE(game.Says("zeb.apk is missing or damaged"));
     EXPECT_EQ(game.Wait(), 1);
+}
+
+TEST(RealProgram, SaysSoWhenThereIsNoDisplay) {
+    for (const std::string_view environment :
+         {"-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "-u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:1023"}) {
+        Program game(Device::ExecutableFolder(), environment);
+        EXPECT_TRUE(game.Says("Zeb needs a display to open its window on, and ")) << environment;
+        EXPECT_EQ(game.Wait(), 1) << environment;
+    }
 }
 
 }  // namespace

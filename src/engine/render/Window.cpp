@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <fmt/format.h>
 
 #include "engine/render/gl/SdlSurface.h"
+#include "engine/system/Device.h"
 
 namespace Zeb::Engine {
 namespace {
@@ -42,6 +45,23 @@ bool DrawsInSoftware() {
     return std::ranges::any_of(NAMES, [&](const char* name) { return renderer.find(name) != std::string_view::npos; });
 }
 
+/// Left to itself, SDL falls back on a driver that draws nowhere, and the game would run unseen; SDL_VIDEODRIVER
+/// still chooses any driver, as the tests do.
+void UseOnlyDisplays() {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "wayland,x11" : "x11");
+}
+
+[[noreturn]] void FailToFindDisplay() {
+    std::string reason = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    for (const char* variable : {"WAYLAND_DISPLAY", "DISPLAY"}) {
+        if (const char* display = std::getenv(variable)) {
+            reason = fmt::format("none answers at {}={}", variable, display);
+        }
+    }
+    throw std::runtime_error(
+        fmt::format("{} needs a display to open its window on, and {}.", Device::PRODUCT_NAME, reason));
+}
+
 [[noreturn]] void FailToOpen() {
     throw std::runtime_error(std::string("Cannot open a window with OpenGL ES 3.0: ") + SDL_GetError());
 }
@@ -61,7 +81,11 @@ Window::Window() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !Create(0)) {
+    UseOnlyDisplays();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        FailToFindDisplay();
+    }
+    if (!Create(0)) {
         FailToOpen();
     }
     // Only a context can say who draws, and samples cannot be added to a window afterwards.
