@@ -33,9 +33,11 @@ install_packages() {
 
 # build PRESET [TARGET...]
 build() {
-    local preset=$1 log
+    local preset=$1 log options=()
     shift
-    log=$(cmake -S "$ROOT" --preset "$preset" -DZEB_WERROR="${ZEB_WERROR:-OFF}" 2>&1) ||
+    # Only when asked: a build folder keeps its own choice, which a change would make rebuild everything.
+    [ -z "${ZEB_WERROR:-}" ] || options=(-DZEB_WERROR="$ZEB_WERROR")
+    log=$(cmake -S "$ROOT" --preset "$preset" "${options[@]}" 2>&1) ||
         fail "$log"$'\n'"The build could not be configured."
     cmake --build "$ROOT/build/$preset" -- "$@" || fail "The build failed."
 }
