@@ -5,6 +5,7 @@
 #include "core/numbers/StringHelper.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Renderer.h"
+#include "engine/system/Clock.h"
 #include "engine/system/Random.h"
 #include "gameplay/cutting/Fruit.h"
 #include "gameplay/cutting/KnifeControl.h"
@@ -23,6 +24,10 @@ constexpr int PERCENT = 100;
 /// Enough to tip a slice over onto its face and off the line, not to throw it.
 constexpr float DROP_SIDEWAYS = 40;
 constexpr float DROP_FORWARDS = 80;
+
+/// A loose slice flies, lands and lies a moment, so that its face is seen, and then shrinks away.
+constexpr float LOOSE_SLICE_STAYS = 0.9F;
+constexpr float LOOSE_SLICE_SHRINKS = 0.3F;
 
 /// For show only, so that how slices fall cannot change the course of a game.
 RandomStream s_DropLooks{7};
@@ -67,23 +72,37 @@ void FruitItemRootObj::Init() {
 
 void FruitItemRootObj::Update() {
     if (m_FallPastBlade >= 0 && m_SlicesGone < std::ssize(m_ChildrenArray)) DropSlicesPastTheBlade();
+    if (m_SlicesGone > 0) ShrinkLandedSlices();
+}
+
+void FruitItemRootObj::ShrinkLandedSlices() {
+    for (int i = 0; i <= lastSlice(); ++i) {
+        Transform& slice = *m_ChildrenArray[i];
+        if (m_LooseSince[i] < 0 || slice.localScale() == Vec3(0)) continue;
+        const auto shrunk =
+            static_cast<float>(Clock::time() - m_LooseSince[i] - LOOSE_SLICE_STAYS) / LOOSE_SLICE_SHRINKS;
+        if (shrunk <= 0) continue;
+        slice.SetLocalScale(m_ChildrenInitScales[i] * (1 - Clamp01(shrunk * shrunk)));
+    }
 }
 
 void FruitItemRootObj::DropSlicesPastTheBlade() {
     // The head goes first, so the slices past the blade are those at the front of the list.
-    for (const auto& slice : m_ChildrenArray) {
-        if (slice->position().z <= m_CutPositionZ + m_FallPastBlade) return;
-        RigidBody& body = *slice->GetComponent<RigidBody>();
-        if (!Loosen(body)) continue;
+    for (int i = 0; i <= lastSlice(); ++i) {
+        if (m_ChildrenArray[i]->position().z <= m_CutPositionZ + m_FallPastBlade) return;
+        if (!Loosen(i)) continue;
         const float side = s_DropLooks.Range(-DROP_SIDEWAYS, DROP_SIDEWAYS);
-        body.AddForceAtPoint({side, 0, DROP_FORWARDS * (1 + s_DropLooks.Value())}, PUSH_POINT);
+        const Vec3 push{side, 0, DROP_FORWARDS * (1 + s_DropLooks.Value())};
+        m_ChildrenArray[i]->GetComponent<RigidBody>()->AddForceAtPoint(push, PUSH_POINT);
     }
 }
 
-bool FruitItemRootObj::Loosen(RigidBody& slice) {
-    if (!slice.isKinematic()) return false;
-    slice.SetKinematic(false);
+bool FruitItemRootObj::Loosen(int index) {
+    RigidBody& body = *m_ChildrenArray[index]->GetComponent<RigidBody>();
+    if (!body.isKinematic()) return false;
+    body.SetKinematic(false);
     SetSlicesGone(m_SlicesGone + 1);
+    m_LooseSince[index] = Clock::time();
     return true;
 }
 
@@ -91,7 +110,9 @@ void FruitItemRootObj::RecordSlices() {
     for (const auto& child : object().children()) {
         m_ChildrenArray.emplace_back(&child->transform());
         m_ChildrenInitPositionArray.push_back(child->transform().localPosition());
+        m_ChildrenInitScales.push_back(child->transform().localScale());
     }
+    m_LooseSince.resize(m_ChildrenArray.size(), -1);
 }
 
 void FruitItemRootObj::ResetState() {
@@ -102,6 +123,8 @@ void FruitItemRootObj::ResetState() {
         slice.GetComponent<RigidBody>()->SetKinematic(true);
         slice.SetLocalPosition(m_ChildrenInitPositionArray[i]);
         slice.SetLocalRotation(NO_ROTATION);
+        slice.SetLocalScale(m_ChildrenInitScales[i]);
+        m_LooseSince[i] = -1;
     }
     SetSlicesGone(0);
 }
@@ -206,9 +229,8 @@ void FruitItemRootObj::OnReleaseTick(const Release& release, int tick) {
 void FruitItemRootObj::SetCurrentIndex(int index) {
     if (index <= m_CurrentIndex || index > lastSlice()) return;
     m_CurrentIndex = index;
-    RigidBody& body = *m_ChildrenArray[index]->GetComponent<RigidBody>();
-    Loosen(body);
-    body.AddForceAtPoint(RandomPush(), PUSH_POINT);
+    Loosen(index);
+    m_ChildrenArray[index]->GetComponent<RigidBody>()->AddForceAtPoint(RandomPush(), PUSH_POINT);
 }
 
 void FruitItemRootObj::AddCutPrice() {

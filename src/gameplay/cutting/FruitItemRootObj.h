@@ -8,7 +8,6 @@
 
 namespace Zeb::Engine {
 class Renderer;
-class RigidBody;
 }  // namespace Zeb::Engine
 
 namespace Zeb {
@@ -54,8 +53,10 @@ private:
     void Update() override;
     /// Lets fall, gently, the slices that have gone past the blade uncut, so that nothing whole rides on beyond it.
     void DropSlicesPastTheBlade();
-    /// Counts a slice as gone; false when it had gone already.
-    bool Loosen(RigidBody& slice);
+    /// Lets a slice go. False when it had gone already.
+    bool Loosen(int index);
+    /// Shrinks away the slices that have had time to land, so that slices never pile up in front of the blade.
+    void ShrinkLandedSlices();
     void RecordSlices();
     void PlayCutEffects();
     void SetSlicesGone(int count);
@@ -78,6 +79,9 @@ private:
     bool m_HasBeenUsed = false;
     std::vector<Handle<Transform>> m_ChildrenArray;
     std::vector<Vec3> m_ChildrenInitPositionArray;
+    std::vector<Vec3> m_ChildrenInitScales;
+    /// The game time at which each slice went; below 0 while it is in place.
+    std::vector<double> m_LooseSince;
     std::string effectJuiceName;
     std::string effectSparging;
     std::string effectClastic;

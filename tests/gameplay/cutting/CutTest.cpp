@@ -101,6 +101,11 @@ TEST_F(CutTest, WhatRidesPastTheBladeUncutFallsWithoutPay) {
     EXPECT_EQ(SlicesOf(fruit), "....||||||||||");
     EXPECT_EQ(player().GetCutCount(), 0);
     EXPECT_THAT(gold, testing::IsEmpty());
+
+    // Once landed, they make room for those that follow.
+    RunFor(2);
+    EXPECT_EQ(fruit.child(0).transform().localScale(), Vec3(0));
+    EXPECT_EQ(fruit.child(4).transform().localScale(), Vec3(1));
 }
 
 TEST_F(CutTest, AFruitComesBackWholeEvenWhenRecycledInMidCut) {
