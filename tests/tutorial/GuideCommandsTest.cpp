@@ -148,6 +148,17 @@ TEST_F(GuideCommands, TheTopPanelLeavesOutTheOverlaysAndAnEventStaysHeard) {
     EXPECT_TRUE(IsFinished());
 }
 
+TEST_F(GuideCommands, ACommandOrTriggerWithoutAFinderSaysSoAndStaysIdle) {
+    Steps({"701|7|UINodeVisibleTrigger|DelayCommand:0||0|0",
+           "702|7|EmptyTrigger|ButtonHackCommand:SettingButton;HighlightUICommand;GuideHandCommand:#0||0|0"});
+    RunFrames(2);
+    EXPECT_EQ(log.Count("has no UI node finder"), 4);
+    EXPECT_FALSE(IsOpen(EngineUI::GuideHandPanel));
+    EXPECT_FALSE(IsOpen(EngineUI::HighlightMaskPanel));
+    EXPECT_EQ(UIMgr::S()->topPanelHideMask(), PanelHideMask::None);
+    EXPECT_FALSE(IsFinished());
+}
+
 TEST_F(GuideCommands, AFinderTakesAWidgetWhoseOwnFlagIsOnWhateverItsParents) {
     EXPECT_NE(UINodeFinder::FindTransformInPanel("HomePanel", "Flyers/GoldText"), nullptr);
     EXPECT_EQ(UINodeFinder::FindTransformInPanel("HomePanel", "Flyers"), nullptr);

@@ -20,25 +20,24 @@ namespace {
 
 constexpr float ORDER_REAPPLY_SECONDS = 0.1F;
 
-/// The finder at the first position, or null after saying what is wrong.
-std::shared_ptr<IUINodeFinder> FinderOf(const GuideParams& params, std::string_view command) {
-    auto finder = params.Object<IUINodeFinder>(0);
-    if (!finder) Log::e("{0} needs a UI node finder, and does nothing without one.", command);
-    return finder;
+std::shared_ptr<IUINodeFinder> FinderOf(const GuideParams& params) {
+    return params.Object<IUINodeFinder>(0);
 }
 
-RectTransform* FindNode(const std::shared_ptr<IUINodeFinder>& finder) {
+/// What the finder finds now. A command that was given no finder says so, and does nothing.
+RectTransform* FindNode(const std::shared_ptr<IUINodeFinder>& finder, std::string_view command) {
+    if (!finder) Log::e("{0} has no UI node finder as its first parameter, and does nothing.", command);
     return finder ? finder->FindNode(false) : nullptr;
 }
 
 }  // namespace
 
 void ButtonHackCommand::SetParam(const GuideParams& params) {
-    m_Finder = FinderOf(params, "ButtonHackCommand");
+    m_Finder = FinderOf(params);
 }
 
 void ButtonHackCommand::OnStart() {
-    m_TargetButton = FindNode(m_Finder);
+    m_TargetButton = FindNode(m_Finder, "ButtonHackCommand");
     if (!m_TargetButton) return;
     m_HasDown = false;
     UIMgr::S()->setTopPanelHideMask(PanelHideMask::UnInteractive);
@@ -84,11 +83,11 @@ bool ButtonHackCommand::IsPointerOnNode() const {
 }
 
 void ButtonCommand::SetParam(const GuideParams& params) {
-    m_Finder = FinderOf(params, "ButtonCommand");
+    m_Finder = FinderOf(params);
 }
 
 void ButtonCommand::OnStart() {
-    const RectTransform* node = FindNode(m_Finder);
+    const RectTransform* node = FindNode(m_Finder, "ButtonCommand");
     m_TargetButton = node ? node->object().GetComponent<Button>() : nullptr;
     if (m_TargetButton) m_TargetButton->onClick += Bind(this, &ButtonCommand::OnClick);
 }
@@ -109,12 +108,12 @@ void HighlightUICommand::SetParam(const GuideParams& params) {
         Log::w("HighlightUICommand Init With Invalid Param.");
         return;
     }
-    m_Finder = FinderOf(params, "HighlightUICommand");
+    m_Finder = FinderOf(params);
     if (const std::string* close = params.Text(1)) m_NeedClose = Helper::String2Bool(*close);
 }
 
 void HighlightUICommand::OnStart() {
-    RectTransform* node = FindNode(m_Finder);
+    RectTransform* node = FindNode(m_Finder, "HighlightUICommand");
     if (!node) return;
     SceneObject& object = node->object();
     m_Canvas = object.GetComponent<Canvas>();
@@ -179,7 +178,7 @@ void GuideHandCommand::SetParam(const GuideParams& params) {
         Log::w("GuideHandCommand Init With Invalid Param.");
         return;
     }
-    m_Finder = FinderOf(params, "GuideHandCommand");
+    m_Finder = FinderOf(params);
     const auto text = [&params](std::size_t index) -> const std::string& {
         const std::string* value = params.Text(index);
         if (!value) throw std::invalid_argument(fmt::format("parameter {} of a hand is not a text", index));
@@ -197,7 +196,7 @@ void GuideHandCommand::SetParam(const GuideParams& params) {
 }
 
 void GuideHandCommand::OnStart() {
-    RectTransform* node = FindNode(m_Finder);
+    RectTransform* node = FindNode(m_Finder, "GuideHandCommand");
     if (!node) return;
     UIMgr::S()->OpenTopPanel(EngineUI::GuideHandPanel, nullptr,
                              EventArgs::Of(Handle<RectTransform>(node), m_Offset, m_MoveTo, m_TipPosition, m_TipText));

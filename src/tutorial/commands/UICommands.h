@@ -39,13 +39,15 @@ private:
 };
 
 /// Ends the step when the widget's button is clicked.
-class ButtonCommand final : public AbstractGuideCommand {
+class ButtonCommand : public AbstractGuideCommand {
 public:
     void SetParam(const GuideParams& params) override;
 
-private:
+protected:
     void OnStart() override;
     void OnFinish(bool forceClean) override;
+
+private:
     void OnClick();
 
     std::shared_ptr<IUINodeFinder> m_Finder;

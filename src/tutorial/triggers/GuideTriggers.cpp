@@ -76,10 +76,10 @@ void TopPanelTrigger::OnStopWatching() {
 
 void UINodeVisibleTrigger::SetParam(const GuideParams& params) {
     m_Finder = params.Object<IUINodeFinder>(0);
-    if (!m_Finder) Log::e("UINodeVisibleTrigger needs a UI node finder, and is never ready without one.");
 }
 
 void UINodeVisibleTrigger::OnStartWatching() {
+    if (!m_Finder) Log::e("UINodeVisibleTrigger has no UI node finder as its first parameter, and is never ready.");
     EventSystem::S()->Register(EngineEventID::OnPanelUpdate, Bind(this, &UINodeVisibleTrigger::OnPanelUpdate));
     Report(isReady());
 }
