@@ -88,6 +88,27 @@ TEST_F(RewardPanelsTest, TooFewDiamondsBuyNothingAndAnUnfinishedVideoPaysNothing
     EXPECT_TRUE(panel.hasOpen());
 }
 
+TEST_F(RewardPanelsTest, AnOpenedCaseHolds200To299CutsAndTenToNineteenDiamondsAndPaysThemOnce) {
+    for (int opening = 0; opening < 20; ++opening) {
+        const int diamonds = player.GetDiamondCount();
+        const BigInteger goldBefore = player.GetGoldCount();
+        const AbstractPanel& panel = OpenAndSettle(UIID::OpenCasePanelAfter);
+        const int gold = std::stoi(TextOf(panel, "m_GoldText"));
+        const int inCase = std::stoi(TextOf(panel, "m_DiamondText"));
+        EXPECT_GE(gold, 200);
+        EXPECT_LE(gold, 299);
+        EXPECT_GE(inCase, 10);
+        EXPECT_LE(inCase, 19);
+        const Handle<Button> claim = ButtonOf(panel, "m_ClaimBtn");
+        claim->onClick();
+        claim->onClick();
+        // The gold flies to the counter before it is counted.
+        RunFor(3);
+        EXPECT_EQ(player.GetDiamondCount() - diamonds, inCase);
+        EXPECT_EQ((player.GetGoldCount() - goldBefore).ToString(), std::to_string(gold));
+    }
+}
+
 TEST_F(RewardPanelsTest, RebirthNeedsMoreGoldThanItsPriceAndTheVideoKeepsHalf) {
     constexpr std::string_view PRICE = "4780000";
     player.AddGoldCount(BigInteger(PRICE) - player.GetGoldCount(), false);
