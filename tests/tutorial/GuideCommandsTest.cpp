@@ -2,8 +2,10 @@
 
 #include "core/events/EventSystem.h"
 #include "core/helpers/TextUtil.h"
+#include "engine/render/Material.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/RectTransform.h"
+#include "engine/widgets/graphics/Image.h"
 #include "gameplay/cutting/KnifeControl.h"
 #include "gameplay/economy/UpgradeHandler.h"
 #include "gameplay/economy/UpgradeInfoHelper.h"
@@ -17,6 +19,7 @@
 #include "tables/game/TDGuideTable.h"
 #include "tutorial/GuideMgr.h"
 #include "tutorial/directives/GuideFactory.h"
+#include "tutorial/overlays/HighlightMaskPanel.h"
 #include "tutorial/triggers/UINodeFinder.h"
 #include "ui/lists/IUListView.h"
 #include "ui/panels/UIMgr.h"
@@ -157,6 +160,41 @@ TEST_F(GuideCommands, ACommandOrTriggerWithoutAFinderSaysSoAndStaysIdle) {
     EXPECT_FALSE(IsOpen(EngineUI::HighlightMaskPanel));
     EXPECT_EQ(UIMgr::S()->topPanelHideMask(), PanelHideMask::None);
     EXPECT_FALSE(IsFinished());
+}
+
+TEST_F(GuideCommands, TheHandFollowsItsTargetAcrossTheScreenButNotInDepth) {
+    SceneObject& target = SceneObject::Create<RectTransform>("Target", &home.object());
+    target.transform().SetLocalPosition(Vec3(100, 200, 0));
+    UIMgr::S()->OpenTopPanel(EngineUI::GuideHandPanel, nullptr,
+                             EventArgs::Of(Handle(RectTransform::Of(&target)), Vec3(0), Vec3(0), Vec3(0), ""));
+    RunFrames(2);
+    const Transform& hand = UIMgr::S()->FindPanel(EngineUI::GuideHandPanel)->object().Find("Hand")->transform();
+    EXPECT_EQ(hand.position(), target.transform().position());
+    const Vec3 placed = hand.position();
+
+    target.transform().SetPosition(target.transform().position() + Vec3(0, 0, 3));
+    RunFrames(1);
+    EXPECT_EQ(hand.position(), placed);
+    target.transform().SetPosition(target.transform().position() + Vec3(1, 0, 0));
+    RunFrames(1);
+    EXPECT_EQ(hand.position(), target.transform().position());
+}
+
+TEST_F(GuideCommands, TheMaskKeepsTheHoleOfAWidgetInAListWithinTheList) {
+    UIMgr::S()->OpenTopPanel(EngineUI::HighlightMaskPanel);
+    RunFrames(2);
+    auto& mask = *UIMgr::S()->FindPanel(EngineUI::HighlightMaskPanel)->GetComponent<GuideHighlightMask>();
+    const Material& material =
+        *UIMgr::S()->FindPanel(EngineUI::HighlightMaskPanel)->GetComponent<RawImage>()->material();
+    mask.setTarget(RectTransform::Of(&Node("Shop/PropertyList/Content/0")));
+    RunFrames(1);
+    EXPECT_EQ(material.GetFloat("_CheckEdge"), 1);
+    const Vec4 edge = material.GetVector("_Edge");
+    EXPECT_GT(edge.z, edge.x);
+    EXPECT_GT(material.GetFloat("_Width"), 0);
+    mask.setTarget(RectTransform::Of(&Node("SettingButton")));
+    RunFrames(1);
+    EXPECT_EQ(material.GetFloat("_CheckEdge"), -1);
 }
 
 TEST_F(GuideCommands, AFinderTakesAWidgetWhoseOwnFlagIsOnWhateverItsParents) {
