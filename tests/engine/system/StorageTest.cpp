@@ -124,5 +124,18 @@ TEST(DataFolderLock, RefusesASecondGameUntilTheFirstIsGone) {
     EXPECT_NO_THROW(DataFolderLock());
 }
 
+TEST(DataFolderLock, RefusesAFolderThatCannotBeMade) {
+    const std::filesystem::path file = Device::DataFolder() / "file";
+    ASSERT_TRUE(Files::WriteSafely(file, ""));
+    setenv("XDG_DATA_HOME", file.c_str(), 1);
+    try {
+        const DataFolderLock lock;
+        ADD_FAILURE() << "no refusal";
+    } catch (const DataFolderLock::Unusable& refusal) {
+        EXPECT_STREQ(refusal.what(),
+                     fmt::format("Zeb cannot keep its data in {}/zeb: Not a directory.", file.string()).c_str());
+    }
+}
+
 }  // namespace
 }  // namespace Zeb::Testing
