@@ -11,6 +11,7 @@
 #include "engine/system/Device.h"
 #include "engine/system/Preferences.h"
 #include "scenarios/driver/Conditions.h"
+#include "scenarios/driver/RandomPlayer.h"
 #include "scenarios/driver/Session.h"
 #include "scenarios/driver/Target.h"
 #include "support/Touch.h"
@@ -130,6 +131,21 @@ Action ParseKey(Words& words) {
     };
 }
 
+Action ParsePlay(Words& words) {
+    if (!words.Accept("randomly")) throw Nonsense("a player plays randomly");
+    return [seconds = words.TakeSeconds()](Session& session) {
+        // Each run of a file plays differently, and the same on every replay of it.
+        RandomPlayer player(session, session.seed() ^ static_cast<std::uint64_t>(Clock::UtcNow().ticks()));
+        const RandomPlayer::Tally tally = player.Play(seconds);
+        std::cout << fmt::format(
+                         "random player: {} actions, {} ads finished and {} skipped, {} clock changes, "
+                         "{:.0f} s played and {:.0f} s away{}\n",
+                         tally.actions, tally.adsFinished, tally.adsSkipped, tally.clockChanges, tally.secondsPlayed,
+                         tally.secondsAway, session.hasQuit() ? ", and the game quit" : "")
+                  << std::flush;
+    };
+}
+
 Action ParseExpect(Words& words) {
     return [condition = ParseCondition(words)](Session& session) {
         if (const Verdict verdict = condition(session); !verdict.holds) throw Failure("saw " + verdict.seen);
@@ -212,6 +228,7 @@ const std::map<std::string, Command> COMMANDS{
     {"key", {When::InRun, ParseKey}},
     {"open", {When::InRun, ParseOpen}},
     {"ad", {When::InRun, ParseAd}},
+    {"play", {When::InRun, ParsePlay}},
     {"repeat", {When::InRun, ParseRepeat}},
     {"expect", {When::Always, ParseExpect}},
     {"until", {When::InRun, ParseUntil}},

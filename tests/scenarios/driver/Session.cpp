@@ -91,12 +91,13 @@ void Session::Wait(double seconds) {
     PlayUntil([] { return false; }, seconds);
 }
 
-void Session::Away(double seconds) {
+void Session::Away(double seconds, double clockShift) {
     if (!isRunning()) {
-        SimulatedTime::S().SetCalendar(Clock::UtcNow().AddSeconds(seconds));
+        SimulatedTime::S().SetCalendar(Clock::UtcNow().AddSeconds(seconds + clockShift));
         return;
     }
     Frame::SetPaused(true);
+    SimulatedTime::S().SetCalendar(Clock::UtcNow().AddSeconds(clockShift));
     SimulatedTime::S().Advance(seconds);
     Frame::SetPaused(false);
 }

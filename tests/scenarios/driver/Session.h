@@ -30,6 +30,7 @@ public:
     Session(Continuity& continuity, std::vector<std::string> allowed, std::filesystem::path scratch);
 
     void SetSeed(std::uint64_t seed);
+    std::uint64_t seed() const { return m_Continuity.seed; }
     void SetAds(bool on);
 
     /// Starts at first use, and lasts to the end of the run.
@@ -43,6 +44,8 @@ public:
     /// Ends the run, which the game must have ended by itself.
     void ExpectQuit();
     void Kill() { m_Over = true; }
+    /// Whether the game has ended its run, by itself or at a `quit`.
+    bool hasQuit() const { return m_HasQuit; }
     bool wasKilled() const { return m_Over && !m_HasQuit; }
 
     /// Plays one frame, unless the game has quit by itself.
@@ -50,7 +53,9 @@ public:
     /// Plays until the condition holds; false when it still does not after `limit` seconds.
     bool PlayUntil(const std::function<bool()>& condition, double limit);
     void Wait(double seconds);
-    void Away(double seconds);
+    /// Between runs, or paused in a run: that many seconds pass, and the device's clock is moved by `clockShift`
+    /// besides, as a player who sets it does.
+    void Away(double seconds, double clockShift = 0);
     /// Waits for a full-screen ad and closes it, after its reward or before.
     void CloseAd(bool afterReward);
 
