@@ -5,6 +5,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 set(ZEB_SANITIZE "" CACHE STRING "Sanitizers to build with, as -fsanitize lists them")
 option(ZEB_WERROR "Treat warnings as errors" OFF)
+option(ZEB_FUZZ "Build the fuzz targets of tests/fuzz; needs clang" OFF)
 
 # No fused multiply-add: the same scenario must give the same game on every processor.
 add_compile_options(-ffp-contract=off -pthread -Wall -Wextra -Wno-missing-field-initializers)
@@ -19,6 +20,10 @@ if(ZEB_SANITIZE)
     add_compile_options(-fsanitize=${ZEB_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${ZEB_SANITIZE})
+endif()
+if(ZEB_FUZZ)
+    # Coverage for the fuzzer in every library; only the targets themselves link its main.
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_program(CCACHE ccache)
