@@ -151,11 +151,14 @@ TEST_F(GuideCommands, TheTopPanelLeavesOutTheOverlaysAndAnEventStaysHeard) {
     EXPECT_TRUE(IsFinished());
 }
 
-TEST_F(GuideCommands, ACommandOrTriggerWithoutAFinderSaysSoAndStaysIdle) {
+TEST_F(GuideCommands, ACommandOrTriggerWithoutAUsableParameterSaysSoAndStaysIdle) {
     Steps({"701|7|UINodeVisibleTrigger|DelayCommand:0||0|0",
-           "702|7|EmptyTrigger|ButtonHackCommand:SettingButton;HighlightUICommand;GuideHandCommand:#0||0|0"});
-    RunFrames(2);
+           "702|7|EmptyTrigger|ButtonHackCommand:SettingButton;HighlightUICommand;GuideHandCommand:#0||0|0",
+           "703|7|EmptyTrigger;MoneyTrigger:lots|DelayCommand:1||0|0", "704|7|EmptyTrigger|DelayCommand:soon||0|0"});
+    RunFor(2);
     EXPECT_EQ(log.Count("has no UI node finder"), 4);
+    EXPECT_EQ(log.Count("MoneyTrigger needs an upgrade kind"), 1);
+    EXPECT_EQ(log.Count("DelayCommand needs its seconds"), 1);
     EXPECT_FALSE(IsOpen(EngineUI::GuideHandPanel));
     EXPECT_FALSE(IsOpen(EngineUI::HighlightMaskPanel));
     EXPECT_EQ(UIMgr::S()->topPanelHideMask(), PanelHideMask::None);

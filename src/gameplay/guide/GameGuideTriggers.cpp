@@ -1,6 +1,7 @@
 #include "gameplay/guide/GameGuideTriggers.h"
 
-#include "core/helpers/Helper.h"
+#include "core/helpers/TextUtil.h"
+#include "core/log/Log.h"
 #include "gameplay/economy/UpgradeInfo.h"
 #include "gameplay/economy/UpgradeInfoHelper.h"
 #include "gameplay/player/PlayerInfoMgr.h"
@@ -35,7 +36,8 @@ void FirstStartTrigger::OnStopWatching() {
 
 void MoneyTrigger::SetParam(const GuideParams& params) {
     const std::string* kind = params.Text(0);
-    m_Index = kind ? Helper::String2Int(*kind) : -1;
+    m_Index = kind ? TextUtil::TryParse<int>(*kind).value_or(-1) : -1;
+    if (m_Index < 0) Log::e("MoneyTrigger needs an upgrade kind as a number, and is never ready without one.");
     const PlayerInfo* player = PlayerInfoMgr::data();
     const UpgradeInfo* upgrade =
         player && m_Index >= 0 ? player->GetUpgradeInfoHelper()->GetUpgradeInfoByType(UpgradeType(m_Index)) : nullptr;

@@ -1,6 +1,7 @@
 #include "tutorial/commands/PlainCommands.h"
 
 #include "core/helpers/Helper.h"
+#include "core/helpers/TextUtil.h"
 #include "core/log/Log.h"
 #include "core/time/Timer.h"
 #include "resources/audio/AudioMgr.h"
@@ -10,11 +11,16 @@
 namespace Zeb {
 
 void DelayCommand::SetParam(const GuideParams& params) {
-    if (const std::string* seconds = params.Text(0)) m_Delay = Helper::String2Float(*seconds);
+    if (params.empty()) return;
+    const std::string* seconds = params.Text(0);
+    const auto delay = seconds ? TextUtil::TryParse<float>(*seconds) : std::nullopt;
+    m_Delay = delay && *delay >= 0 ? *delay : -1;
+    if (m_Delay < 0) Log::e("DelayCommand needs its seconds as a number, and never ends its step without them.");
 }
 
 void DelayCommand::OnStart() {
     if (m_Timer > 0) Timer::Cancel(m_Timer);
+    if (m_Delay < 0) return;
     m_Timer = Timer::S()->Post2Scale(Bind(this, &DelayCommand::OnTimer), m_Delay);
 }
 
