@@ -227,6 +227,21 @@ TEST_F(GuideCommands, TheGoldThatAnUpgradeWaitsForIsItsPriceWhenTheTriggerWasMad
     EXPECT_FALSE(cuts->isReady());
 }
 
+TEST_F(GuideCommands, AFirstStartHidesTheHomeScreensExtrasAndEndsWithThePlayerNoLongerNew) {
+    const auto first = GuideTriggerFactory::S()->Create("FirstStartTrigger");
+    int reports = 0;
+    first->Start([&reports](bool, ITrigger*) { ++reports; });
+    EXPECT_EQ(reports, 1);
+    EXPECT_TRUE(first->isReady());
+    EventSystem::S()->Send(EventID::OnFirstStart);
+    EXPECT_EQ(reports, 2);
+    EXPECT_FALSE(Node("RebornButton").activeSelf());
+    EXPECT_FALSE(Node("CutSlider").activeSelf());
+    first->Stop();
+    EXPECT_FALSE(PlayerInfoMgr::data()->GetIsNewPlayer());
+    EXPECT_FALSE(first->isReady());
+}
+
 TEST(TapHandPanel, TwoTapsAreGuidedCutsAndTheThirdHandsTheKnifeOver) {
     StartGame();
     ASSERT_TRUE(RunUntil([] { return UIMgr::S()->FindPanel(UIID::TapHandPanel) != nullptr; }, 20));

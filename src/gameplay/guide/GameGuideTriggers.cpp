@@ -18,7 +18,7 @@ void FirstStartTrigger::OnStartWatching() {
     Report(isReady());
 }
 
-void FirstStartTrigger::OnFirstStart() const {
+void FirstStartTrigger::OnFirstStart() {
     if (!isListening()) return;
     if (!isReady()) {
         Report(false);

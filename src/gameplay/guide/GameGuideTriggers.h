@@ -16,7 +16,7 @@ public:
 private:
     void OnStartWatching() override;
     void OnStopWatching() override;
-    void OnFirstStart() const;
+    void OnFirstStart();
 };
 
 /// Ready once the player's gold reaches what an upgrade of one kind cost when the trigger was made.
@@ -29,7 +29,7 @@ public:
 private:
     void OnStartWatching() override;
     void OnStopWatching() override;
-    void OnGoldCountUpdate() const { Report(isReady()); }
+    void OnGoldCountUpdate() { Report(isReady()); }
 
     BigInteger m_TriggerMoney;
     int m_Index = -1;
@@ -44,7 +44,7 @@ public:
 private:
     void OnStartWatching() override;
     void OnStopWatching() override;
-    void OnRefreshCutCount() const { Report(isReady()); }
+    void OnRefreshCutCount() { Report(isReady()); }
 
     int m_TriggerCutCount = 0;
 };

@@ -17,9 +17,9 @@ void ListeningTrigger::Stop() {
     m_Listener = nullptr;
 }
 
-void ListeningTrigger::Report(bool ready) const {
+void ListeningTrigger::Report(bool ready) {
     // A copy, since the report may run the guide to its end, and that stops this trigger.
-    if (const Listener listener = m_Listener) listener(ready, const_cast<ListeningTrigger*>(this));
+    if (const Listener listener = m_Listener) listener(ready, this);
 }
 
 void EventTrigger::SetParam(const GuideParams& params) {

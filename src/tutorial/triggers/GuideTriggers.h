@@ -19,7 +19,7 @@ public:
 
 protected:
     /// The guide or step then looks at all its triggers again.
-    void Report(bool ready) const;
+    void Report(bool ready);
     bool isListening() const { return static_cast<bool>(m_Listener); }
 
     /// Begin and end watching; the listener is held during both.
@@ -65,7 +65,7 @@ public:
 private:
     void OnStartWatching() override;
     void OnStopWatching() override;
-    void OnPanelUpdate() const { Report(isReady()); }
+    void OnPanelUpdate() { Report(isReady()); }
 
     int m_UIID = -1;
     /// Built at the first start of any of them.
@@ -81,7 +81,7 @@ public:
 private:
     void OnStartWatching() override;
     void OnStopWatching() override;
-    void OnPanelUpdate() const { Report(isReady()); }
+    void OnPanelUpdate() { Report(isReady()); }
 
     std::shared_ptr<IUINodeFinder> m_Finder;
 };
