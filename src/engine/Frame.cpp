@@ -58,7 +58,8 @@ void Show(Drawing drawing) {
     if (drawing == Drawing::ToWindow) Guarded(Graphics::DrawToWindow);
 }
 
-void RunHeldFrame(Drawing drawing, const Callback<> onFrame) {
+// A copy, since the frame's own work may end the hold that holds the callback.
+void RunHeldFrame(Drawing drawing, const Callback<> onFrame) {  // NOLINT(performance-unnecessary-value-param)
     TakeInput();
     Guarded(onFrame);
     Show(drawing);

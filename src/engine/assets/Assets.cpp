@@ -34,6 +34,7 @@ public:
 
     std::vector<std::string> names() const {
         std::vector<std::string> names;
+        names.reserve(m_Kinds.size());
         for (const auto& [name, kind] : m_Kinds) {
             names.push_back(name);
         }

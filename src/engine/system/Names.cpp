@@ -1,5 +1,6 @@
 #include "engine/system/Names.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <memory>

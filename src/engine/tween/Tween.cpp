@@ -46,19 +46,19 @@ Tween Tween::OwnedBy(Trackable* target) const {
 }
 
 Tween Tween::WhenStarted(Callback<> callback) const {
-    return Edit([&](TweenSettings& settings) { settings.started += std::move(callback); });
+    return Edit([&](TweenSettings& settings) { settings.started += callback; });
 }
 
 Tween Tween::WhenStepped(Callback<> callback) const {
-    return Edit([&](TweenSettings& settings) { settings.stepped += std::move(callback); });
+    return Edit([&](TweenSettings& settings) { settings.stepped += callback; });
 }
 
 Tween Tween::WhenLooped(Callback<> callback) const {
-    return Edit([&](TweenSettings& settings) { settings.looped += std::move(callback); });
+    return Edit([&](TweenSettings& settings) { settings.looped += callback; });
 }
 
 Tween Tween::WhenDone(Callback<> callback) const {
-    return Edit([&](TweenSettings& settings) { settings.done += std::move(callback); });
+    return Edit([&](TweenSettings& settings) { settings.done += callback; });
 }
 
 void Tween::Pause() const {

@@ -51,6 +51,7 @@ std::vector<Piece> DealIntoPieces(const Surface& model, float chunkSize) {
         piece.isSlice = isSlice;
     }
     std::vector<Piece> pieces;
+    pieces.reserve(dealt.size());
     for (auto& [key, piece] : dealt) {
         pieces.push_back(std::move(piece));
     }

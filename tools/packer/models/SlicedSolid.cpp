@@ -123,6 +123,7 @@ Surface SlicedSolid::Build(float creaseDegrees) const {
         AddTellingStations(stations, from, to, kept);
         kept.push_back(to);
         std::vector<Ring> rings;
+        rings.reserve(kept.size());
         for (const Station station : kept) {
             rings.push_back(RingAt(*this, station));
         }

@@ -73,6 +73,7 @@ std::vector<ImageData> Arrange(std::vector<Placed>& sprites) {
         }
     }
     std::vector<ImageData> textures;
+    textures.reserve(pages.size());
     for (const Page& page : pages) {
         textures.push_back(page.MakeTexture());
     }
