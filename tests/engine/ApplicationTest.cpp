@@ -35,10 +35,15 @@ Witness& AddWitness() {
     return SceneObject::Create("Witness").AddComponent<Witness>();
 }
 
-TEST(Application, ASignalEndsTheLoopWithTheQuitNotice) {
-    Application::Run("", [] { AddWitness().onUpdate = [] { std::raise(SIGTERM); }; });
+class ApplicationSignalTest : public testing::TestWithParam<int> {};
+
+TEST_P(ApplicationSignalTest, EndsTheLoopWithTheQuitNotice) {
+    Application::Run("", [] { AddWitness().onUpdate = [] { std::raise(GetParam()); }; });
     EXPECT_THAT(s_Notices, ElementsAre("quit"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Application, ApplicationSignalTest, testing::Values(SIGTERM, SIGINT),
+                         [](const testing::TestParamInfo<int>& signal) { return sigabbrev_np(signal.param); });
 
 TEST(Application, AHoldPausesTheGameButKeepsInputComing) {
     const Witness& witness = AddWitness();
