@@ -45,10 +45,11 @@ bool DrawsInSoftware() {
     return std::ranges::any_of(NAMES, [&](const char* name) { return renderer.find(name) != std::string_view::npos; });
 }
 
-/// Left to itself, SDL falls back on a driver that draws nowhere, and the game would run unseen; SDL_VIDEODRIVER
-/// still chooses any driver, as the tests do.
+/// Left to itself, SDL falls back on a driver that draws nowhere, and the game would run unseen. This keeps SDL's own
+/// order of the drivers that show a window, and tries Wayland only where there is one; SDL_VIDEODRIVER still chooses
+/// any driver, as the tests do.
 void UseOnlyDisplays() {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "wayland,x11" : "x11");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
 }
 
 [[noreturn]] void FailToFindDisplay() {
