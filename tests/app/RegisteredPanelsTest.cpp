@@ -3,6 +3,7 @@
 
 #include "ads/display/AdDisplayer.h"
 #include "core/Run.h"
+#include "engine/render/Graphics.h"
 #include "engine/system/Preferences.h"
 #include "gameplay/player/PlayerInfoMgr.h"
 #include "support/Game.h"
@@ -47,7 +48,7 @@ EventArgs ArgumentsFor(UIKey id) {
 }
 
 // In one run of the game, as a player may open them one after another.
-TEST(RegisteredPanels, EachOpensShowsAndClosesWithoutAWarning) {
+TEST(RegisteredPanels, EachOpensDrawsAndClosesWithoutAWarning) {
     SkipTutorial();
     // The rating question would open beside the level-up panel.
     Preferences::SetInt("HasRate", 1);
@@ -63,6 +64,8 @@ TEST(RegisteredPanels, EachOpensShowsAndClosesWithoutAWarning) {
         UIMgr::S()->OpenPanel(id, Zeb::Run<AbstractPanel*>([&](AbstractPanel*) { opened = true; }), ArgumentsFor(id));
         RunFor(1);
         ASSERT_TRUE(opened);
+        // Drawn once, as a player would see it.
+        Graphics::CaptureScreen();
         // A transition, for one, closes itself once it has played.
         if (AbstractPanel* panel = UIMgr::S()->FindPanel(id)) UIMgr::S()->ClosePanel(panel);
         RunFor(1);
