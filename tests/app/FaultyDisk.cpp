@@ -72,7 +72,8 @@ int Refuse(int error) {
 }
 
 int OpenThrough(const char* real, const char* path, int flags, mode_t mode) {
-    const std::optional<Fault> fault = Begin((flags & O_DIRECTORY) ? "open folder" : "open", path);
+    const std::optional<Fault> fault =
+        path ? Begin((flags & O_DIRECTORY) ? "open folder" : "open", path) : std::nullopt;
     if (fault == Fault::Kill) raise(SIGKILL);
     if (fault == Fault::Fail) return Refuse(EACCES);
     const int file = Real<int(const char*, int, ...)>(real)(path, flags, mode);
@@ -156,7 +157,7 @@ int close(int file) {
 }
 
 int rename(const char* from, const char* to) {
-    const std::optional<Fault> fault = Begin("rename", to);
+    const std::optional<Fault> fault = to ? Begin("rename", to) : std::nullopt;
     if (fault == Fault::Kill) raise(SIGKILL);
     if (fault == Fault::Fail) return Refuse(EACCES);
     const int result = Real<int(const char*, const char*)>("rename")(from, to);
