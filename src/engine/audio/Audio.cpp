@@ -8,6 +8,7 @@
 
 #include "engine/audio/Mixer.h"
 #include "engine/system/Clock.h"
+#include "engine/system/Files.h"
 #include "engine/system/Immortal.h"
 
 namespace Zeb::Engine {
@@ -30,7 +31,17 @@ void FillBuffer(void* /*user*/, Uint8* buffer, int bytes) {
     TheMixer()->Mix({reinterpret_cast<float*>(buffer), bytes / sizeof(float)});
 }
 
+/// Without a sound card ALSA can only fail, and it writes its faults to the terminal on the way; the sound servers,
+/// which may play elsewhere, are still tried. SDL_AUDIODRIVER still chooses any driver.
+void PassOverAlsaWithoutCards() {
+    const std::optional<std::string> cards = Files::Read("/proc/asound/cards");
+    if (!cards || cards->find("no soundcards") != std::string::npos) {
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "pipewire,pulseaudio,jack");
+    }
+}
+
 void OpenDevice() {
+    PassOverAlsaWithoutCards();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     const SDL_AudioSpec wanted{.freq = PREFERRED_SAMPLE_RATE,
                                .format = AUDIO_F32SYS,
