@@ -41,11 +41,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string file = data[0] % 2 ? std::string(rest) : Enciphered(rest);
     const std::unique_ptr<PlayerInfo> player = Load(file);
     if (!player) return 0;
-    // What loaded must save, and come back as it was saved.
+    // What loaded must save, and come back as it was saved; but for the time away, which each load works out afresh
+    // from the time of leaving, and which is none here, where no time passes.
+    player->m_OfflineTime = 0;
     const std::string saved = ToJson(*player).ToString(Json::Fractions::FifteenDigits);
     const std::unique_ptr<PlayerInfo> again = Load(Enciphered(saved));
-    if (!again || ToJson(*again).ToString(Json::Fractions::FifteenDigits) != saved) {
-        std::fprintf(stderr, "The save changed on its way round:\n%s\n", saved.c_str());
+    const std::string savedAgain = again ? ToJson(*again).ToString(Json::Fractions::FifteenDigits) : "nothing";
+    if (savedAgain != saved) {
+        std::fprintf(stderr, "The save changed on its way round:\n%s\n%s\n", saved.c_str(), savedAgain.c_str());
         std::abort();
     }
     return 0;
