@@ -26,8 +26,8 @@ constexpr float DROP_SIDEWAYS = 40;
 constexpr float DROP_FORWARDS = 80;
 
 /// A loose slice flies, lands and lies a moment, so that its face is seen, and then shrinks away.
-constexpr float LOOSE_SLICE_STAYS = 0.9F;
-constexpr float LOOSE_SLICE_SHRINKS = 0.3F;
+constexpr float LOOSE_SLICE_STAYS = 0.6F;
+constexpr float LOOSE_SLICE_SHRINKS = 0.25F;
 
 /// For show only, so that how slices fall cannot change the course of a game.
 RandomStream s_DropLooks{7};
