@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "core/events/EventSystem.h"
 #include "core/text/Format.h"
 #include "engine/render/Camera.h"

@@ -1,5 +1,6 @@
 #include "platform/desktop/ServiceJournal.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 

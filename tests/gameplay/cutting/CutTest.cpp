@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
 #include "gameplay/cutting/CuttingLine.h"
