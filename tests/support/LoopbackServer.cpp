@@ -27,6 +27,13 @@ struct Reply {
 }  // namespace
 
 struct LoopbackServer::State {
+    /// Those that run now.
+    static std::vector<State*>& Running() {
+        static std::vector<State*> running;
+        return running;
+    }
+    static inline std::mutex s_RunningMutex;
+
     httplib::Server server;
     std::thread thread;
     int port = 0;
@@ -66,16 +73,28 @@ struct LoopbackServer::State {
         }
     }
 
+    // The lock is let go while writing: a client that is busy asking what it is owed reads nothing meanwhile.
     bool SendInTwoParts(const Reply& reply, httplib::DataSink& sink) {
-        std::unique_lock lock(mutex);
         const size_t first = *reply.stallAfter;
+        std::unique_lock lock(mutex);
         ++heldReplies;
+        lock.unlock();
         sink.write(reply.body.data(), first);
+        lock.lock();
         changed.wait(lock, [this] { return isReleased; });
+        lock.unlock();
         const bool sent = sink.write(reply.body.data() + first, reply.body.size() - first);
+        lock.lock();
         --heldReplies;
         changed.notify_all();
         return sent;
+    }
+
+    bool Owes(const std::string& path, size_t received) {
+        const std::lock_guard lock(mutex);
+        const auto reply = replies.find(path);
+        const bool stalls = reply != replies.end() && reply->second.stallAfter && !isReleased;
+        return !stalls || received < *reply->second.stallAfter;
     }
 };
 
@@ -95,9 +114,15 @@ LoopbackServer::LoopbackServer() : m_State(std::make_unique<State>()) {
     while (!state.server.is_running()) {
         std::this_thread::yield();
     }
+    const std::lock_guard lock(State::s_RunningMutex);
+    State::Running().push_back(&state);
 }
 
 LoopbackServer::~LoopbackServer() {
+    {
+        const std::lock_guard lock(State::s_RunningMutex);
+        std::erase(State::Running(), m_State.get());
+    }
     Release();
     m_State->server.stop();
     m_State->thread.join();
@@ -133,6 +158,19 @@ void LoopbackServer::Release() {
 std::vector<std::string> LoopbackServer::requests() const {
     const std::lock_guard lock(m_State->mutex);
     return m_State->requests;
+}
+
+bool LoopbackServer::Owes(const Engine::WebRequest& request) {
+    const std::lock_guard lock(State::s_RunningMutex);
+    for (State* state : State::Running()) {
+        const std::string origin = fmt::format("http://{}:{}", HOST, state->port);
+        if (!request.url().starts_with(origin)) continue;
+        const std::string_view rest = std::string_view(request.url()).substr(origin.size());
+        if (!rest.empty() && rest.front() != '/' && rest.front() != '?') continue;
+        const std::string path(rest.substr(0, rest.find('?')));
+        return state->Owes(path.empty() ? "/" : path, request.body().size());
+    }
+    return true;
 }
 
 }  // namespace Zeb::Testing

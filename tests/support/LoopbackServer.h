@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/system/WebRequest.h"
+
 namespace Zeb::Testing {
 
 /// An HTTP server on a free port of 127.0.0.1, running while this object lives. Paths begin with "/"; one that was
@@ -21,14 +23,18 @@ public:
     /// Announces the whole body, and closes the connection after its first bytes.
     void Drop(const std::string& path, std::string body, size_t bytesSent);
 
-    /// Sends only the first bytes of the body, and the rest after Release. On the simulated clock the frame that first
-    /// meets the silence takes a second and a half of real time.
+    /// Sends only the first bytes of the body, and the rest after Release.
     void Stall(const std::string& path, std::string body = "late", size_t bytesSentAtOnce = 0);
     /// Ends every stall; returns once the replies that were held have been sent.
     void Release();
 
     /// The paths asked for so far, in order.
     std::vector<std::string> requests() const;
+
+    /// Whether the request is still owed more than it has: everything, but for the first bytes of a reply that a
+    /// running server of this kind stalls on purpose. However slow a server is, a simulated clock waits for what it
+    /// owes.
+    static bool Owes(const Engine::WebRequest& request);
 
 private:
     struct State;

@@ -9,12 +9,13 @@
 #include "engine/system/Device.h"
 #include "engine/system/Immortal.h"
 #include "engine/system/WebRequest.h"
+#include "support/LoopbackServer.h"
 
 namespace Zeb::Testing {
 namespace {
 
-/// A server that says nothing for this long, in real time, is taken to be stalling on purpose.
-constexpr std::chrono::milliseconds SERVER_PATIENCE{1500};
+/// Only a safety net: a loopback server answers in milliseconds, unless the machine is starved.
+constexpr std::chrono::seconds REPLY_LIMIT{60};
 
 }  // namespace
 
@@ -29,7 +30,10 @@ void SimulatedTime::Advance(double seconds) {
 void RunFrames(int count) {
     for (int frame = 0; frame < count; ++frame) {
         BackgroundWork::WaitUntilIdle();
-        WebRequest::WaitForAll(SERVER_PATIENCE);
+        if (const WebRequest* owed = WebRequest::WaitForAll(&LoopbackServer::Owes, REPLY_LIMIT)) {
+            throw std::runtime_error(
+                fmt::format("{} was still owed a reply after {} s of real time", owed->url(), REPLY_LIMIT.count()));
+        }
         SimulatedTime::S().Advance(1.0 / FRAMES_PER_SECOND);
         Frame::Run();
     }

@@ -71,15 +71,19 @@ public:
         }
     }
 
-    static void WaitForAll(std::chrono::milliseconds patience) {
-        const auto isLively = [&](const Transfer* transfer) {
-            return SteadyClock::now() - transfer->m_LastHeard < patience;
-        };
+    static const WebRequest* WaitForAll(const std::function<bool(const WebRequest&)>& isOwed,
+                                        std::chrono::milliseconds limit) {
+        const auto end = SteadyClock::now() + limit;
         const std::shared_ptr<Multi> multi = s_Multi.lock();
-        while (multi && std::ranges::any_of(multi->transfers, isLively)) {
+        while (multi) {
+            const auto owed = std::ranges::find_if(
+                multi->transfers, [&](const Transfer* transfer) { return isOwed(transfer->m_Request); });
+            if (owed == multi->transfers.end()) break;
+            if (SteadyClock::now() >= end) return &(*owed)->m_Request;
             curl_multi_poll(multi->handle, nullptr, 0, WAIT_SLICE_MILLISECONDS, nullptr);
             Pump(*multi);
         }
+        return nullptr;
     }
 
 private:
@@ -106,7 +110,6 @@ private:
         }
         transfer.m_Request.m_Body.append(bytes, count);
         transfer.m_SilentSeconds = 0;
-        transfer.m_LastHeard = SteadyClock::now();
         return count;
     }
 
@@ -145,7 +148,6 @@ private:
     std::shared_ptr<Multi> m_Multi;
     CURL* m_Easy;
     float m_SilentSeconds = 0;
-    SteadyClock::time_point m_LastHeard = SteadyClock::now();
 };
 
 WebRequest::WebRequest(std::string url, Reach reach) : m_Url(std::move(url)) {
@@ -180,8 +182,9 @@ void WebRequest::PollAll() {
     Transfer::PollAll();
 }
 
-void WebRequest::WaitForAll(std::chrono::milliseconds patience) {
-    Transfer::WaitForAll(patience);
+const WebRequest* WebRequest::WaitForAll(const std::function<bool(const WebRequest&)>& isOwed,
+                                         std::chrono::milliseconds limit) {
+    return Transfer::WaitForAll(isOwed, limit);
 }
 
 void WebRequest::Finish(std::string error) {

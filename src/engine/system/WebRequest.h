@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -37,9 +38,11 @@ public:
 
     /// Advances every running request; a step of the frame.
     static void PollAll();
-    /// Blocks until each request is done or has really been silent for so long. A simulated clock calls this before it
-    /// moves: its seconds pass in microseconds, and any server would seem to stall.
-    static void WaitForAll(std::chrono::milliseconds patience);
+    /// Blocks while a running request is still owed something, as `isOwed` judges from what it has received, and gives
+    /// the first that still is once `limit` has passed, else null. A simulated clock calls this before it moves: its
+    /// seconds pass in microseconds, so only the server can tell a slow reply from one that stalls.
+    static const WebRequest* WaitForAll(const std::function<bool(const WebRequest&)>& isOwed,
+                                        std::chrono::milliseconds limit);
 
 private:
     class Transfer;
