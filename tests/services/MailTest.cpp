@@ -44,7 +44,9 @@ protected:
                    m_Folder.path().string(), password, mode);
         m_Server = popen(command.c_str(), "w");
         const auto deadline = std::chrono::steady_clock::now() + 60s;
-        while (!std::filesystem::exists(InFolder("port")) && std::chrono::steady_clock::now() < deadline) {
+        while (!std::filesystem::exists(InFolder("port"))) {
+            if (std::chrono::steady_clock::now() >= deadline)
+                throw std::runtime_error("The mail server told no port in 60 s");
             std::this_thread::sleep_for(10ms);
         }
         Configure({{"m_MailSender", "game@zeb.test"},

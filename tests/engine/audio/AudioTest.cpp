@@ -115,9 +115,10 @@ TEST(AudioThreadTest, SoundReachesTheDeviceAndCeasesWhileTheGameIsPaused) {
     const std::filesystem::path recording = folder.path() / "heard.raw";
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
-    // The device runs on the wall clock.
+    // The device runs on the wall clock, and a starved machine may hold it up for long.
     const auto comesToPlay = [&](float level) {
-        for (int attempt = 0; attempt < 1000; ++attempt) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
             const std::string bytes = Files::Read(recording).value_or("");
             if (bytes.size() < sizeof(float)) continue;
