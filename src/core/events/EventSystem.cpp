@@ -48,6 +48,12 @@ void EventSystem::OnCacheReset() {
     for (auto& [key, wrap] : m_AllListenerMap) wrap.Reset();
 }
 
+std::size_t EventSystem::listenerCount() const {
+    std::size_t count = 0;
+    for (const auto& [key, wrap] : m_AllListenerMap) count += wrap.count();
+    return count;
+}
+
 bool EventSystem::ListenerWrap::Add(OnEvent listener) {
     if (m_ActiveSends == 0) std::erase_if(m_EventList, [](const OnEvent& entry) { return !entry; });
     if (std::ranges::find(m_EventList, listener) != m_EventList.end()) return false;
@@ -67,6 +73,11 @@ bool EventSystem::ListenerWrap::Fire(int key, const EventArgs& args) {
     // By index: a listener may append to the list.
     for (std::size_t index = 0; index < m_EventList.size(); ++index) m_EventList[index](key, args);
     return true;
+}
+
+std::size_t EventSystem::ListenerWrap::count() const {
+    return static_cast<std::size_t>(
+        std::ranges::count_if(m_EventList, [](const OnEvent& entry) { return static_cast<bool>(entry); }));
 }
 
 void EventSystem::ListenerWrap::Reset() {

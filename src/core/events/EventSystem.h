@@ -52,6 +52,9 @@ public:
 
     void OnCacheReset() override;
 
+    /// The listeners registered now, over all keys.
+    std::size_t listenerCount() const;
+
 private:
     /// The listeners of one key. A removed one leaves an empty place, which is closed once no send is under way.
     class ListenerWrap {
@@ -60,6 +63,7 @@ private:
         void Remove(const OnEvent& listener);
         bool Fire(int key, const EventArgs& args);
         void Reset();
+        std::size_t count() const;
 
     private:
         std::vector<OnEvent> m_EventList;

@@ -32,6 +32,10 @@ Timer::TimeItem* Timer::TimeItem::GetTimeItemByID(int id) {
     return found == items.end() ? nullptr : found->second;
 }
 
+std::size_t Timer::TimeItem::activeCount() {
+    return Immortal<ActiveTimeItems>().byId.size();
+}
+
 void Timer::TimeItem::Set(Run<int> callback, float delayTime, int repeatCount) {
     m_Callback = std::move(callback);
     m_DelayTime = delayTime;

@@ -26,6 +26,8 @@ public:
         static TimeItem* Allocate(Run<int> callback, float delayTime, int repeatCount);
         /// Null once the item has fired for the last time, or has been dropped after a cancellation.
         static TimeItem* GetTimeItemByID(int id);
+        /// Items that have yet to fire for the last time, in both clocks.
+        static std::size_t activeCount();
 
         int id() const { return m_ID; }
         bool isEnable() const { return m_IsEnable; }
