@@ -101,6 +101,7 @@ bool AdsMgr::RegisterAdapter(const SDKConfig& config, const SDKAdapterConfig& se
 
 std::vector<IAdAdapter*> AdsMgr::adapters() const {
     std::vector<IAdAdapter*> all;
+    all.reserve(m_AdAdapterMap.size());
     for (const auto& [platform, adapter] : m_AdAdapterMap) all.push_back(adapter.get());
     return all;
 }

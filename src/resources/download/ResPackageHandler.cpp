@@ -57,7 +57,8 @@ std::string ResPackageHandler::configFile() const {
 void ResPackageHandler::CheckUpdateList(Run<bool> listener) {
     m_NeedUpdateFileList.clear();
     QueueDownload(configFile(), ResUpdateConfig::RES_WEB_URL, UNKNOWN_SIZE, nullptr);
-    m_Loader->LoadAsync(Bind(this, [this, listener] { listener(EndDownloads() && CompareWithRemoteConfig()); }));
+    m_Loader->LoadAsync(
+        Bind(this, [this, listener = std::move(listener)] { listener(EndDownloads() && CompareWithRemoteConfig()); }));
 }
 
 bool ResPackageHandler::CompareWithRemoteConfig() {
@@ -94,8 +95,9 @@ void ResPackageHandler::StartUpdate(Run<bool> listener) {
     } else {
         for (const ABUnit& bundle : m_NeedUpdateFileList) QueueBundle(bundle);
     }
-    m_Loader->LoadAsync(Bind(
-        this, [this, isZipped, listener] { listener(EndDownloads() && (!isZipped || UnpackZip()) && MoveIntoUse()); }));
+    m_Loader->LoadAsync(Bind(this, [this, isZipped, listener = std::move(listener)] {
+        listener(EndDownloads() && (!isZipped || UnpackZip()) && MoveIntoUse());
+    }));
 }
 
 void ResPackageHandler::QueueBundle(const ABUnit& bundle) {

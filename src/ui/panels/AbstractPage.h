@@ -52,8 +52,8 @@ public:
 
     /// Listens on the global bus until the page next closes, so a cached panel subscribes in OnOpen.
     template <class Key>
-    void RegisterEvent(Key key, OnEvent listener) {
-        eventRegisterHelper().Register(key, std::move(listener));
+    void RegisterEvent(Key key, const OnEvent& listener) {
+        eventRegisterHelper().Register(key, listener);
     }
 
     template <class Key, class... Values>
