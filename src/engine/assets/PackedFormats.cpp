@@ -37,13 +37,21 @@ Bytes ImageData::Encode() const {
 }
 
 ImageData ImageData::Decode(ByteSpan bytes) {
+    return Decode(Bytes(bytes.begin(), bytes.end()));
+}
+
+ImageData ImageData::Decode(Bytes&& bytes) {
     ByteReader reader(bytes);
     ImageData image;
     image.width = reader.Read<std::int32_t>();
     image.height = reader.Read<std::int32_t>();
     image.repeat = reader.Read<std::uint8_t>() != 0;
     image.maxMipLevel = reader.Read<std::uint8_t>();
-    image.pixels = reader.ReadArray<std::uint8_t>();
+    const std::size_t size = reader.ReadCount(1);
+    const auto header = static_cast<std::ptrdiff_t>(bytes.size() - reader.remaining());
+    bytes.erase(bytes.begin(), bytes.begin() + header);
+    bytes.resize(size);
+    image.pixels = std::move(bytes);
     RequireData(std::min(image.width, image.height) > 0 && std::max(image.width, image.height) <= MAX_SIDE,
                 "the picture's size is out of range");
     RequireData(image.pixels.size() == static_cast<std::size_t>(image.width) * image.height * CHANNELS,

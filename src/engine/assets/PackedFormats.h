@@ -46,6 +46,8 @@ struct ImageData {
 
     Bytes Encode() const;
     static ImageData Decode(ByteSpan bytes);
+    /// The same, keeping the pixels where they lie: a large picture is then never held twice.
+    static ImageData Decode(Bytes&& bytes);
 };
 
 /// A rectangle of an atlas texture.

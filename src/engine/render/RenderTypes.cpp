@@ -58,7 +58,7 @@ void RegisterRenderTypes() {
     Assets::RegisterDecoder(AssetKind::SHADER,
                             [](PackedAsset& packed) { return std::make_shared<Shader>(AsText(packed.bytes)); });
     Assets::RegisterDecoder(AssetKind::TEXTURE, [](PackedAsset& packed) {
-        return std::make_shared<Texture>(ImageData::Decode(packed.bytes));
+        return std::make_shared<Texture>(ImageData::Decode(std::move(packed.bytes)));
     });
 }
 
