@@ -1,9 +1,11 @@
-// zeb-game-bench: the whole game's figures on this machine. `bench/run` runs each of these and says what they mean.
+// zeb-game-bench: the whole game's figures on this machine. `bench/run` runs each mode; bench/README.md reads them.
 //
 //   startup [RUNS]   launch to the first frame and to the end of the start-up process, new and returning player
 //   steady [SECONDS] a frame without drawing in the busiest steady play, on the simulated clock
 //   frame [SECONDS]  the same with drawing into the window, and the draw calls of the home screen
 //   soak [HOURS]     memory and live objects at the end of each simulated hour of play
+//
+// ZEB_BENCH_LOG=1 shows the game's log, which the figures otherwise keep to themselves.
 
 #include <iostream>
 #include <string>
