@@ -7,7 +7,7 @@
 #include "core/helpers/TextUtil.h"
 #include "core/numbers/BigInteger.h"
 #include "engine/system/Preferences.h"
-#include "scenarios/driver/Session.h"
+#include "scenarios/driver/Playthrough.h"
 #include "scenarios/driver/Target.h"
 #include "tables/service/TDRemoteConfigTable.h"
 
@@ -62,9 +62,9 @@ Condition ParseComparison(Words& words) {
     const Value left = ParseValue(words);
     const std::string op = words.Take().text;
     if (!TESTS.contains(op)) throw Nonsense(op + " does not compare");
-    return [left, test = TESTS.at(op), right = ParseValue(words)](const Session& session) {
-        const Text a = left(session);
-        const Text b = right(session);
+    return [left, test = TESTS.at(op), right = ParseValue(words)](const Playthrough& playthrough) {
+        const Text a = left(playthrough);
+        const Text b = right(playthrough);
         const auto show = [](const Text& value) { return value ? '"' + *value + '"' : "nothing"; };
         return Verdict{a && b && test(Compare(*a, *b)), show(a) + " and " + show(b)};
     };
@@ -79,9 +79,9 @@ Value ParseValue(Words& words) {
     while (true) {
         const bool adds = words.Accept("+");
         if (!adds && !words.Accept("-")) return value;
-        value = [adds, left = std::move(value), right = ParseTerm(words)](const Session& session) -> Text {
-            const Text a = left(session);
-            const Text b = right(session);
+        value = [adds, left = std::move(value), right = ParseTerm(words)](const Playthrough& playthrough) -> Text {
+            const Text a = left(playthrough);
+            const Text b = right(playthrough);
             if (!a || !b || !IsWholeNumber(*a) || !IsWholeNumber(*b)) return std::nullopt;
             return (adds ? BigInteger(*a) + BigInteger(*b) : BigInteger(*a) - BigInteger(*b)).ToString();
         };
@@ -91,50 +91,52 @@ Value ParseValue(Words& words) {
 namespace {
 
 Value ParseTerm(Words& words) {
-    if (words.Accept("text")) return [target = Target(words.Take().text)](const Session&) { return target.Text(); };
-    if (words.Accept("pref")) return [key = words.Take().text](const Session&) { return PreferenceText(key); };
-    if (words.Accept("kept")) return [name = words.Take().text](const Session& session) { return session.Kept(name); };
+    if (words.Accept("text")) return [target = Target(words.Take().text)](const Playthrough&) { return target.Text(); };
+    if (words.Accept("pref")) return [key = words.Take().text](const Playthrough&) { return PreferenceText(key); };
+    if (words.Accept("kept"))
+        return [name = words.Take().text](const Playthrough& playthrough) { return playthrough.Kept(name); };
     if (words.Accept("remote")) {
-        return [key = words.Take().text](const Session&) { return TDRemoteConfigTable::QueryString(key, ""); };
+        return [key = words.Take().text](const Playthrough&) { return TDRemoteConfigTable::QueryString(key, ""); };
     }
     const Word word = words.Take();
     if (!word.quoted && word.text.starts_with("player.")) {
-        return
-            [steps = ParsePath(word.text).second](const Session& session) { return Follow(session.Player(), steps); };
+        return [steps = ParsePath(word.text).second](const Playthrough& playthrough) {
+            return Follow(playthrough.Player(), steps);
+        };
     }
     const bool isNumber = IsWholeNumber(word.text) || TextUtil::TryParse<double>(word.text);
     if (!word.quoted && !isNumber && word.text != "true" && word.text != "false") {
         throw Nonsense(word.text + " is not a value");
     }
-    return [text = word.text](const Session&) { return text; };
+    return [text = word.text](const Playthrough&) { return text; };
 }
 
 }  // namespace
 
 Condition ParseCondition(Words& words) {
     if (const bool open = words.Accept("open"); open || words.Accept("closed")) {
-        return [open, target = Target(words.Take().text)](const Session&) {
+        return [open, target = Target(words.Take().text)](const Playthrough&) {
             return Verdict{(target.panel() != nullptr) == open, open ? "it closed" : "it open"};
         };
     }
     if (const bool visible = words.Accept("visible"); visible || words.Accept("hidden")) {
-        return [visible, target = Target(words.Take().text)](const Session&) {
+        return [visible, target = Target(words.Take().text)](const Playthrough&) {
             const char* seen = !target.Find() ? "no such widget" : visible ? "it hidden" : "it visible";
             return Verdict{target.IsVisible() == visible, seen};
         };
     }
-    using Search = bool (Session::*)(const std::string&) const;
+    using Search = bool (Playthrough::*)(const std::string&) const;
     constexpr std::pair<const char*, Search> SO_FAR[] = {
-        {"logged", &Session::HasLogged}, {"sent", &Session::HasSent}, {"played", &Session::HasPlayed}};
+        {"logged", &Playthrough::HasLogged}, {"sent", &Playthrough::HasSent}, {"played", &Playthrough::HasPlayed}};
     for (const auto& [keyword, search] : SO_FAR) {
         if (!words.Accept(keyword)) continue;
-        return [search = search, name = words.Take().text](const Session& session) {
-            return Verdict{(session.*search)(name), "none in this run"};
+        return [search = search, name = words.Take().text](const Playthrough& playthrough) {
+            return Verdict{(playthrough.*search)(name), "none in this run"};
         };
     }
     if (words.Accept("not")) {
-        return [inner = ParseCondition(words)](const Session& session) {
-            return Verdict{!inner(session).holds, "that it holds"};
+        return [inner = ParseCondition(words)](const Playthrough& playthrough) {
+            return Verdict{!inner(playthrough).holds, "that it holds"};
         };
     }
     return ParseComparison(words);

@@ -10,8 +10,8 @@
 #include <unistd.h>
 
 #include "app/AppTypes.h"
+#include "scenarios/driver/Playthrough.h"
 #include "scenarios/driver/Script.h"
-#include "scenarios/driver/Session.h"
 #include "scenarios/driver/Words.h"
 
 namespace Zeb::Scenario {
@@ -62,19 +62,19 @@ void Report(const Options& options, const Script::Step& step, std::string_view p
                              const std::filesystem::path& scratch) {
     EngineLog::SetEcho(options.showLog);
     RegisterAllTypes();
-    Session session(continuity, script.allowed, scratch);
-    for (; continuity.nextStep < script.steps.size() && !session.isOver(); ++continuity.nextStep) {
+    Playthrough playthrough(continuity, script.allowed, scratch);
+    for (; continuity.nextStep < script.steps.size() && !playthrough.isOver(); ++continuity.nextStep) {
         const Script::Step& step = script.steps[continuity.nextStep];
         try {
-            step.play(session);
-            session.CheckLog();
+            step.play(playthrough);
+            playthrough.CheckLog();
         } catch (const std::exception& error) {
             Report(options, step, error.what());
             _exit(FAILED);
         }
     }
     continuity.calendarTicks = Clock::UtcNow().ticks();
-    if (session.wasKilled()) _exit(HELD);
+    if (playthrough.wasKilled()) _exit(HELD);
     // The whole way out, so that the sanitizers see what the game leaves behind.
     std::exit(HELD);
 }

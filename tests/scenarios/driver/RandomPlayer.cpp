@@ -4,7 +4,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/controls/Control.h"
-#include "scenarios/driver/Session.h"
+#include "scenarios/driver/Playthrough.h"
 #include "support/Ads.h"
 #include "support/Touch.h"
 
@@ -33,7 +33,7 @@ std::vector<const SceneObject*> ControlsInReach() {
 
 RandomPlayer::Tally RandomPlayer::Play(double seconds) {
     const double start = Clock::realTime() - m_Tally.secondsAway;
-    while (!m_Session.hasQuit() && Clock::realTime() - m_Tally.secondsAway - start < seconds) {
+    while (!m_Playthrough.hasQuit() && Clock::realTime() - m_Tally.secondsAway - start < seconds) {
         Act();
         ++m_Tally.actions;
     }
@@ -56,25 +56,25 @@ void RandomPlayer::TapControl() {
     const std::vector<const SceneObject*> controls = ControlsInReach();
     if (controls.empty()) return Idle();
     Testing::Tap(*controls[std::uniform_int_distribution<std::size_t>(0, controls.size() - 1)(m_Random)]);
-    m_Session.PlayFrame();
+    m_Playthrough.PlayFrame();
 }
 
 void RandomPlayer::TapAnywhere() {
     Testing::TapAt(AnyPoint());
-    m_Session.PlayFrame();
+    m_Playthrough.PlayFrame();
 }
 
 void RandomPlayer::DragAnywhere() {
     Testing::PressAt(AnyPoint());
     Testing::MovePointerTo(AnyPoint(), std::uniform_int_distribution(1, 30)(m_Random));
     Testing::ReleasePointer();
-    m_Session.PlayFrame();
+    m_Playthrough.PlayFrame();
 }
 
 void RandomPlayer::PressBack() {
     for (const bool down : {true, false}) {
         Input::PostKey(Key::Escape, down);
-        m_Session.PlayFrame();
+        m_Playthrough.PlayFrame();
     }
 }
 
@@ -86,20 +86,20 @@ void RandomPlayer::GoAway() {
         shift = Chance(0.5) ? -Uniform(60, 400 * SECONDS_PER_DAY) : Uniform(1, 5) * SECONDS_PER_YEAR;
         ++m_Tally.clockChanges;
     }
-    m_Session.Away(seconds, shift);
+    m_Playthrough.Away(seconds, shift);
     m_Tally.secondsAway += seconds;
-    m_Session.PlayFrame();
+    m_Playthrough.PlayFrame();
 }
 
 void RandomPlayer::Idle() {
-    m_Session.Wait(Uniform(0.05, 3));
+    m_Playthrough.Wait(Uniform(0.05, 3));
 }
 
 void RandomPlayer::CloseAd() {
     const bool finish = Chance(0.5);
     if (!Testing::CloseAd(finish ? Testing::Watch::ToTheEnd : Testing::Watch::NotAtAll)) return Idle();
     ++(finish ? m_Tally.adsFinished : m_Tally.adsSkipped);
-    m_Session.PlayFrame();
+    m_Playthrough.PlayFrame();
 }
 
 Vec2 RandomPlayer::AnyPoint() {

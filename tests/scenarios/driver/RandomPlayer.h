@@ -7,7 +7,7 @@
 
 namespace Zeb::Scenario {
 
-class Session;
+class Playthrough;
 
 /// A player who does anything at all, in an order that its seed fixes: taps on any control in reach or anywhere,
 /// drags, the back key, pauses short and long, ads watched to the end or closed at once, and the clock of the device
@@ -24,7 +24,7 @@ public:
         double secondsPlayed = 0;
     };
 
-    RandomPlayer(Session& session, std::uint64_t seed) : m_Session(session), m_Random(seed) {}
+    RandomPlayer(Playthrough& playthrough, std::uint64_t seed) : m_Playthrough(playthrough), m_Random(seed) {}
 
     /// Plays for that many seconds of the game's running time, time away not counted, or until the game quits.
     Tally Play(double seconds);
@@ -43,7 +43,7 @@ private:
     bool Chance(double probability) { return Uniform(0, 1) < probability; }
     Engine::Vec2 AnyPoint();
 
-    Session& m_Session;
+    Playthrough& m_Playthrough;
     std::mt19937_64 m_Random;
     Tally m_Tally;
 };

@@ -11,8 +11,8 @@
 #include "engine/system/Device.h"
 #include "engine/system/Preferences.h"
 #include "scenarios/driver/Conditions.h"
+#include "scenarios/driver/Playthrough.h"
 #include "scenarios/driver/RandomPlayer.h"
-#include "scenarios/driver/Session.h"
 #include "scenarios/driver/Target.h"
 #include "support/Touch.h"
 #include "ui/panels/UIMgr.h"
@@ -21,7 +21,7 @@
 namespace Zeb::Scenario {
 namespace {
 
-using Action = std::function<void(Session&)>;
+using Action = std::function<void(Playthrough&)>;
 
 constexpr double DEFAULT_PATIENCE = 30;
 
@@ -39,19 +39,19 @@ bool TakeEither(Words& words, std::string_view yes, std::string_view no) {
 }
 
 Action ParseSeed(Words& words) {
-    return [seed = TakeWhole<std::int64_t>(words)](Session& session) { session.SetSeed(seed); };
+    return [seed = TakeWhole<std::int64_t>(words)](Playthrough& playthrough) { playthrough.SetSeed(seed); };
 }
 
 Action ParseClock(Words& words) {
     const auto time = DateTime::Parse(words.Take().text);
     if (!time) throw Nonsense("a time is written as 2026-03-14T09:00:00");
-    return [time](Session&) { Testing::SimulatedTime::S().SetCalendar(*time); };
+    return [time](Playthrough&) { Testing::SimulatedTime::S().SetCalendar(*time); };
 }
 
 Action ParsePref(Words& words) {
     const std::string key = words.Take().text;
     const Json value = words.Peek().quoted ? Json(words.Take().text) : Json(TakeWhole<int>(words));
-    return [key, value](Session&) {
+    return [key, value](Playthrough&) {
         value.isInt() ? Preferences::SetInt(key, static_cast<int>(value.AsInt()))
                       : Preferences::SetString(key, value.AsString());
         if (!Preferences::Save()) throw Failure("the preference could not be stored");
@@ -62,13 +62,14 @@ Action ParsePublish(Words& words) {
     const std::string table = words.Take().text;
     const std::string before = words.Take().text;
     const std::string after = words.Take().text;
-    return [table, before, after](Session& session) { session.contentServer().Publish(table, before, after); };
+    return
+        [table, before, after](Playthrough& playthrough) { playthrough.contentServer().Publish(table, before, after); };
 }
 
 Action ParseForget(Words& words) {
     // The player's saves are the data class files; the preferences hold the tutorial's progress, among others.
     const bool prefs = TakeEither(words, "prefs", "save");
-    return [prefs](Session&) {
+    return [prefs](Playthrough&) {
         const std::filesystem::path path = Device::DataFolder() / (prefs ? "preferences.txt" : "cache");
         std::error_code error;
         std::filesystem::remove_all(path, error);
@@ -77,40 +78,40 @@ Action ParseForget(Words& words) {
 }
 
 Action ParseAds(Words& words) {
-    return [on = TakeEither(words, "on", "off")](Session& session) { session.SetAds(on); };
+    return [on = TakeEither(words, "on", "off")](Playthrough& playthrough) { playthrough.SetAds(on); };
 }
 
 Action ParseAd(Words& words) {
-    return [finish = TakeEither(words, "finish", "skip")](Session& session) { session.CloseAd(finish); };
+    return [finish = TakeEither(words, "finish", "skip")](Playthrough& playthrough) { playthrough.CloseAd(finish); };
 }
 
 Action ParseWait(Words& words) {
-    return [seconds = words.TakeSeconds()](Session& session) { session.Wait(seconds); };
+    return [seconds = words.TakeSeconds()](Playthrough& playthrough) { playthrough.Wait(seconds); };
 }
 
 Action ParseAway(Words& words) {
-    return [seconds = words.TakeSeconds()](Session& session) { session.Away(seconds); };
+    return [seconds = words.TakeSeconds()](Playthrough& playthrough) { playthrough.Away(seconds); };
 }
 
 Action ParseTap(Words& words) {
     if (!TextUtil::TryParse<double>(words.Peek().text)) {
-        return [target = Target(words.Take().text)](Session&) { Testing::Tap(target.Require()); };
+        return [target = Target(words.Take().text)](Playthrough&) { Testing::Tap(target.Require()); };
     }
     const double x = words.TakeNumber();
     const double y = words.TakeNumber();
-    return [x, y](Session&) { Testing::TapAt(Vec2(x, 1 - y) * Screen::size()); };
+    return [x, y](Playthrough&) { Testing::TapAt(Vec2(x, 1 - y) * Screen::size()); };
 }
 
 Action ParseDrag(Words& words) {
     const Target target(words.Take().text);
     const double right = words.TakeNumber();
     const double down = words.TakeNumber();
-    return [target, right, down](Session&) { Testing::Drag(target.Require(), Vec2(right, -down)); };
+    return [target, right, down](Playthrough&) { Testing::Drag(target.Require(), Vec2(right, -down)); };
 }
 
 /// Opens a panel as a tutorial table can, for those that no tap reaches.
 Action ParseOpen(Words& words) {
-    return [name = words.Take().text](Session&) {
+    return [name = words.Take().text](Playthrough&) {
         const int uiID = UIDataTable::PanelName2UIID(name);
         if (uiID < 0) throw Failure("there is no panel called " + name);
         UIMgr::S()->OpenPanel(uiID);
@@ -123,52 +124,52 @@ Action ParseKey(Words& words) {
                                                  {"F6", Key::F6}};
     const std::string name = words.Take().text;
     if (!KEYS.contains(name)) throw Nonsense("there is no key called " + name);
-    return [key = KEYS.at(name)](Session& session) {
+    return [key = KEYS.at(name)](Playthrough& playthrough) {
         for (const bool down : {true, false}) {
             Input::PostKey(key, down);
-            session.PlayFrame();
+            playthrough.PlayFrame();
         }
     };
 }
 
 Action ParsePlay(Words& words) {
     if (!words.Accept("randomly")) throw Nonsense("a player plays randomly");
-    return [seconds = words.TakeSeconds()](Session& session) {
+    return [seconds = words.TakeSeconds()](Playthrough& playthrough) {
         // Each run of a file plays differently, and the same on every replay of it.
-        RandomPlayer player(session, session.seed() ^ static_cast<std::uint64_t>(Clock::UtcNow().ticks()));
+        RandomPlayer player(playthrough, playthrough.seed() ^ static_cast<std::uint64_t>(Clock::UtcNow().ticks()));
         const RandomPlayer::Tally tally = player.Play(seconds);
         std::cout << fmt::format(
                          "random player: {} actions, {} ads finished and {} skipped, {} clock changes, "
                          "{:.0f} s played and {:.0f} s away{}\n",
                          tally.actions, tally.adsFinished, tally.adsSkipped, tally.clockChanges, tally.secondsPlayed,
-                         tally.secondsAway, session.hasQuit() ? ", and the game quit" : "")
+                         tally.secondsAway, playthrough.hasQuit() ? ", and the game quit" : "")
                   << std::flush;
     };
 }
 
 Action ParseExpect(Words& words) {
-    return [condition = ParseCondition(words)](Session& session) {
-        if (const Verdict verdict = condition(session); !verdict.holds) throw Failure("saw " + verdict.seen);
+    return [condition = ParseCondition(words)](Playthrough& playthrough) {
+        if (const Verdict verdict = condition(playthrough); !verdict.holds) throw Failure("saw " + verdict.seen);
     };
 }
 
 Action ParseUntil(Words& words) {
     const Condition condition = ParseCondition(words);
     const double limit = words.Accept("within") ? words.TakeSeconds() : DEFAULT_PATIENCE;
-    return [condition, limit](Session& session) {
-        if (session.PlayUntil([&] { return condition(session).holds; }, limit)) return;
-        throw Failure(fmt::format("after {} s, saw {}", limit, condition(session).seen));
+    return [condition, limit](Playthrough& playthrough) {
+        if (playthrough.PlayUntil([&] { return condition(playthrough).holds; }, limit)) return;
+        throw Failure(fmt::format("after {} s, saw {}", limit, condition(playthrough).seen));
     };
 }
 
-std::string Require(const Value& value, const Session& session) {
-    if (const auto text = value(session)) return *text;
+std::string Require(const Value& value, const Playthrough& playthrough) {
+    if (const auto text = value(playthrough)) return *text;
     throw Failure("there is no such value");
 }
 
 Action ParsePrint(Words& words) {
-    return [value = ParseValue(words)](Session& session) {
-        std::string text = Require(value, session);
+    return [value = ParseValue(words)](Playthrough& playthrough) {
+        std::string text = Require(value, playthrough);
         std::ranges::replace(text, '\n', ' ');
         std::cout << "value: " << text << std::endl;
     };
@@ -176,11 +177,13 @@ Action ParsePrint(Words& words) {
 
 Action ParseKeep(Words& words) {
     const std::string name = words.Take().text;
-    return [name, value = ParseValue(words)](Session& session) { session.Keep(name, Require(value, session)); };
+    return [name, value = ParseValue(words)](Playthrough& playthrough) {
+        playthrough.Keep(name, Require(value, playthrough));
+    };
 }
 
 Action ParseShot(Words& words) {
-    return [path = words.Take().text](Session&) {
+    return [path = words.Take().text](Playthrough&) {
         const Bytes png = Images::EncodePng(Graphics::CaptureScreen());
         if (!(std::ofstream(path, std::ios::binary) << AsText(png))) throw Failure("cannot write " + path);
     };
@@ -194,11 +197,11 @@ Action ParseRepeat(Words& words) {
     bool running = true;
     const Action action = ParseAction(words, running);
     if (!running) throw Nonsense("a run ends only once");
-    return [times, period, action](Session& session) {
+    return [times, period, action](Playthrough& playthrough) {
         for (int done = 0; done < times; ++done) {
             const double next = Clock::realTime() + period;
-            action(session);
-            session.Wait(next - Clock::realTime());
+            action(playthrough);
+            playthrough.Wait(next - Clock::realTime());
         }
     };
 }
@@ -218,9 +221,9 @@ const std::map<std::string, Command> COMMANDS{
     {"publish", {When::BetweenRuns, ParsePublish}},
     {"forget", {When::BetweenRuns, ParseForget}},
     {"ads", {When::Always, ParseAds}},
-    {"start", {When::BetweenRuns, [](Words&) -> Action { return &Session::Start; }}},
-    {"quit", {When::InRun, [](Words&) -> Action { return &Session::Quit; }}},
-    {"kill", {When::InRun, [](Words&) -> Action { return &Session::Kill; }}},
+    {"start", {When::BetweenRuns, [](Words&) -> Action { return &Playthrough::Start; }}},
+    {"quit", {When::InRun, [](Words&) -> Action { return &Playthrough::Quit; }}},
+    {"kill", {When::InRun, [](Words&) -> Action { return &Playthrough::Kill; }}},
     {"wait", {When::Always, ParseWait}},
     {"away", {When::Always, ParseAway}},
     {"tap", {When::InRun, ParseTap}},
@@ -261,7 +264,7 @@ Script Script::Read(std::istream& file) {
         try {
             Words words(line);
             if (running && backKeyPressed && Words(line).Accept("start")) {
-                script.steps.push_back({lineNumber, line, &Session::ExpectQuit});
+                script.steps.push_back({lineNumber, line, &Playthrough::ExpectQuit});
                 running = false;
             }
             backKeyPressed = running && (backKeyPressed || Words(line).Accept("key"));
@@ -275,7 +278,7 @@ Script Script::Read(std::istream& file) {
             throw Nonsense(fmt::format("{}: {}", lineNumber, error.what()));
         }
     }
-    if (running) script.steps.push_back({lineNumber, "quit (at the end of the file)", &Session::Quit});
+    if (running) script.steps.push_back({lineNumber, "quit (at the end of the file)", &Playthrough::Quit});
     return script;
 }
 

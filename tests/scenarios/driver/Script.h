@@ -7,14 +7,14 @@
 
 namespace Zeb::Scenario {
 
-class Session;
+class Playthrough;
 
 /// A scenario file, read whole before any of it is played. docs/scenarios.md describes the language.
 struct Script {
     struct Step {
         int lineNumber;
         std::string line;
-        std::function<void(Session&)> play;
+        std::function<void(Playthrough&)> play;
     };
 
     /// Raises Nonsense, whose message begins with the number of the line.

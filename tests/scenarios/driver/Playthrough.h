@@ -24,10 +24,10 @@ struct Continuity {
 };
 
 /// One process's share of a scenario: the time before a `start`, and the run of the game that follows.
-class Session : public Trackable {
+class Playthrough : public Trackable {
 public:
     /// `scratch` is a folder for what the scenario itself wants to remember.
-    Session(Continuity& continuity, std::vector<std::string> allowed, std::filesystem::path scratch);
+    Playthrough(Continuity& continuity, std::vector<std::string> allowed, std::filesystem::path scratch);
 
     void SetSeed(std::uint64_t seed);
     std::uint64_t seed() const { return m_Continuity.seed; }

@@ -1,4 +1,4 @@
-#include "scenarios/driver/Session.h"
+#include "scenarios/driver/Playthrough.h"
 
 #include <algorithm>
 #include <fstream>
@@ -30,7 +30,7 @@ bool IsMissingSpriteOrText(std::string_view warning) {
 
 }  // namespace
 
-Session::Session(Continuity& continuity, std::vector<std::string> allowed, std::filesystem::path scratch)
+Playthrough::Playthrough(Continuity& continuity, std::vector<std::string> allowed, std::filesystem::path scratch)
     : m_Continuity(continuity), m_Allowed(std::move(allowed)), m_Scratch(std::move(scratch)) {
     SimulatedTime::S().SetCalendar(DateTime(continuity.calendarTicks));
     SetSeed(continuity.seed);
@@ -38,17 +38,17 @@ Session::Session(Continuity& continuity, std::vector<std::string> allowed, std::
     Audio::onPlay() += Bind(this, [this](const AudioClip& clip) { m_Played.insert(FoldCase(clip.name())); });
 }
 
-void Session::SetSeed(std::uint64_t seed) {
+void Playthrough::SetSeed(std::uint64_t seed) {
     m_Continuity.seed = seed;
     Random::Seed(seed);
 }
 
-void Session::SetAds(bool on) {
+void Playthrough::SetAds(bool on) {
     m_Continuity.adsOn = on;
     Testing::SetAdSupply(on ? Testing::AdSupply::Plenty : Testing::AdSupply::NoFill);
 }
 
-void Session::Start() {
+void Playthrough::Start() {
     m_Lock.emplace();
     Platform::ServiceJournal::Shared().observer = [sent = m_SentEvents](const Json& line) {
         if (const Json* event = line.Find("event")) sent->insert(event->AsString());
@@ -56,17 +56,17 @@ void Session::Start() {
     LoadFirstScene();
 }
 
-void Session::Quit() {
+void Playthrough::Quit() {
     if (!std::exchange(m_HasQuit, true)) Frame::Quit();
     m_Over = true;
 }
 
-void Session::ExpectQuit() {
+void Playthrough::ExpectQuit() {
     if (!m_HasQuit) throw Failure("expected the game to have quit, but it still runs");
     m_Over = true;
 }
 
-void Session::PlayFrame() {
+void Playthrough::PlayFrame() {
     if (m_HasQuit) {
         SimulatedTime::S().Advance(1.0 / Testing::FRAMES_PER_SECOND);
         return;
@@ -78,7 +78,7 @@ void Session::PlayFrame() {
     }
 }
 
-bool Session::PlayUntil(const std::function<bool()>& condition, double limit) {
+bool Playthrough::PlayUntil(const std::function<bool()>& condition, double limit) {
     for (auto frames = std::llround(limit * Testing::FRAMES_PER_SECOND); !condition(); --frames) {
         if (frames <= 0) return false;
         PlayFrame();
@@ -86,12 +86,12 @@ bool Session::PlayUntil(const std::function<bool()>& condition, double limit) {
     return true;
 }
 
-void Session::Wait(double seconds) {
+void Playthrough::Wait(double seconds) {
     if (!isRunning()) return Away(seconds);
     PlayUntil([] { return false; }, seconds);
 }
 
-void Session::Away(double seconds, double clockShift) {
+void Playthrough::Away(double seconds, double clockShift) {
     if (!isRunning()) {
         SimulatedTime::S().SetCalendar(Clock::UtcNow().AddSeconds(seconds + clockShift));
         return;
@@ -102,13 +102,13 @@ void Session::Away(double seconds, double clockShift) {
     Frame::SetPaused(false);
 }
 
-void Session::CloseAd(bool afterReward) {
+void Playthrough::CloseAd(bool afterReward) {
     if (m_HasQuit || !Testing::CloseAd(afterReward ? Testing::Watch::ToTheEnd : Testing::Watch::NotAtAll)) {
         throw Failure(Testing::AdOnScreen() ? "expected the ad to close, but it still shows" : "no ad came");
     }
 }
 
-void Session::CheckLog() {
+void Playthrough::CheckLog() {
     const auto problems = m_Log.lines(Severity::Warning);
     const auto errors = m_Log.errors();
     for (; m_CheckedProblems < problems.size(); ++m_CheckedProblems) {
@@ -119,27 +119,27 @@ void Session::CheckLog() {
     }
 }
 
-bool Session::HasLogged(const std::string& text) const {
+bool Playthrough::HasLogged(const std::string& text) const {
     return m_Log.Has(text);
 }
 
-bool Session::HasSent(const std::string& event) const {
+bool Playthrough::HasSent(const std::string& event) const {
     return m_SentEvents->contains(event);
 }
 
-bool Session::HasPlayed(const std::string& sound) const {
+bool Playthrough::HasPlayed(const std::string& sound) const {
     return m_Played.contains(FoldCase(sound));
 }
 
-Json Session::Player() const {
+Json Playthrough::Player() const {
     return PlayerInfoMgr::data() ? ToJson(*PlayerInfoMgr::data()) : Testing::SavedPlayer();
 }
 
-void Session::Keep(const std::string& name, const std::string& value) const {
+void Playthrough::Keep(const std::string& name, const std::string& value) const {
     std::ofstream(m_Scratch / ("kept-" + name)) << value;
 }
 
-std::optional<std::string> Session::Kept(const std::string& name) const {
+std::optional<std::string> Playthrough::Kept(const std::string& name) const {
     std::ifstream file(m_Scratch / ("kept-" + name));
     if (!file) return std::nullopt;
     return std::string(std::istreambuf_iterator<char>(file), {});
