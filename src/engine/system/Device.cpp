@@ -15,6 +15,15 @@
 #include "engine/system/EngineLog.h"
 #include "engine/system/Files.h"
 
+// A sanitizer's runtime keeps a heap of its own, which the C library's counters never see; it answers for it here.
+// Weak, so that a build without one links and finds them absent.
+// NOLINTBEGIN(bugprone-reserved-identifier): the runtime's own names.
+extern "C" {
+std::size_t __sanitizer_get_heap_size() __attribute__((weak));
+std::size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));
+}
+// NOLINTEND(bugprone-reserved-identifier)
+
 namespace Zeb::Engine::Device {
 namespace {
 
@@ -89,11 +98,16 @@ MemoryCounters Memory() {
     int64_t filePages = 0;
     std::istringstream(Files::Read("/proc/self/statm").value_or("")) >> mappedPages >> residentPages >> filePages;
     const int64_t pageSize = sysconf(_SC_PAGESIZE);
-    const struct mallinfo2 heap = mallinfo2();
-    return {.reserved = residentPages * pageSize,
-            .allocated = (residentPages - filePages) * pageSize,
-            .heapSize = static_cast<int64_t>(heap.arena + heap.hblkhd),
-            .heapUsed = static_cast<int64_t>(heap.uordblks + heap.hblkhd)};
+    MemoryCounters counters{.reserved = residentPages * pageSize, .allocated = (residentPages - filePages) * pageSize};
+    if (__sanitizer_get_heap_size && __sanitizer_get_current_allocated_bytes) {
+        counters.heapSize = static_cast<int64_t>(__sanitizer_get_heap_size());
+        counters.heapUsed = static_cast<int64_t>(__sanitizer_get_current_allocated_bytes());
+    } else {
+        const struct mallinfo2 heap = mallinfo2();
+        counters.heapSize = static_cast<int64_t>(heap.arena + heap.hblkhd);
+        counters.heapUsed = static_cast<int64_t>(heap.uordblks + heap.hblkhd);
+    }
+    return counters;
 }
 
 void SetNeverSleep(bool neverSleep) {

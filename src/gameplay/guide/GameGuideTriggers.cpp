@@ -49,14 +49,6 @@ bool MoneyTrigger::isReady() const {
     return m_TriggerMoney > BigInteger() && player && player->GetGoldCount() >= m_TriggerMoney;
 }
 
-void MoneyTrigger::OnStartWatching() {
-    EventSystem::S()->Register(EventID::OnGoldCountUpdate, Bind(this, &MoneyTrigger::OnGoldCountUpdate));
-}
-
-void MoneyTrigger::OnStopWatching() {
-    EventSystem::S()->UnRegister(EventID::OnGoldCountUpdate, Bind(this, &MoneyTrigger::OnGoldCountUpdate));
-}
-
 void CutCountTrigger::SetParam(const GuideParams& /*params*/) {
     const PlayerInfo* player = PlayerInfoMgr::data();
     m_TriggerCutCount = player ? player->GetLevelUpCutCount() : 0;
@@ -65,14 +57,6 @@ void CutCountTrigger::SetParam(const GuideParams& /*params*/) {
 bool CutCountTrigger::isReady() const {
     const PlayerInfo* player = PlayerInfoMgr::data();
     return m_TriggerCutCount > 0 && player && player->GetCutCount() >= m_TriggerCutCount;
-}
-
-void CutCountTrigger::OnStartWatching() {
-    EventSystem::S()->Register(EventID::RefreshCutCount, Bind(this, &CutCountTrigger::OnRefreshCutCount));
-}
-
-void CutCountTrigger::OnStopWatching() {
-    EventSystem::S()->UnRegister(EventID::RefreshCutCount, Bind(this, &CutCountTrigger::OnRefreshCutCount));
 }
 
 }  // namespace Zeb

@@ -20,32 +20,26 @@ private:
 };
 
 /// Ready once the player's gold reaches what an upgrade of one kind cost when the trigger was made.
-class MoneyTrigger final : public ListeningTrigger {
+class MoneyTrigger final : public RecheckingTrigger {
 public:
+    MoneyTrigger() : RecheckingTrigger(EventID::OnGoldCountUpdate) {}
     bool isReady() const override;
     /// [0] the upgrade kind, as a number.
     void SetParam(const GuideParams& params) override;
 
 private:
-    void OnStartWatching() override;
-    void OnStopWatching() override;
-    void OnGoldCountUpdate() { Report(isReady()); }
-
     BigInteger m_TriggerMoney;
     int m_Index = -1;
 };
 
 /// Ready once the player has made the cuts that the next level needed when the trigger was given its parameters.
-class CutCountTrigger final : public ListeningTrigger {
+class CutCountTrigger final : public RecheckingTrigger {
 public:
+    CutCountTrigger() : RecheckingTrigger(EventID::RefreshCutCount) {}
     bool isReady() const override;
     void SetParam(const GuideParams& params) override;
 
 private:
-    void OnStartWatching() override;
-    void OnStopWatching() override;
-    void OnRefreshCutCount() { Report(isReady()); }
-
     int m_TriggerCutCount = 0;
 };
 

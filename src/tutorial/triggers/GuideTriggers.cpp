@@ -35,6 +35,14 @@ void EventTrigger::SetParam(const GuideParams& params) {
     }
 }
 
+void RecheckingTrigger::OnStartWatching() {
+    EventSystem::S()->Register(m_Key, Bind(this, &RecheckingTrigger::Recheck));
+}
+
+void RecheckingTrigger::OnStopWatching() {
+    EventSystem::S()->UnRegister(m_Key, Bind(this, &RecheckingTrigger::Recheck));
+}
+
 void EventTrigger::OnStartWatching() {
     EventSystem::S()->Register(m_EventID, Bind(this, &EventTrigger::OnEvent));
 }
@@ -67,11 +75,7 @@ void TopPanelTrigger::OnStartWatching() {
             m_BlackList->emplace_back(UIDataTable::PanelName2UIID(overlay));
         }
     }
-    EventSystem::S()->Register(EngineEventID::OnPanelUpdate, Bind(this, &TopPanelTrigger::OnPanelUpdate));
-}
-
-void TopPanelTrigger::OnStopWatching() {
-    EventSystem::S()->UnRegister(EngineEventID::OnPanelUpdate, Bind(this, &TopPanelTrigger::OnPanelUpdate));
+    RecheckingTrigger::OnStartWatching();
 }
 
 void UINodeVisibleTrigger::SetParam(const GuideParams& params) {

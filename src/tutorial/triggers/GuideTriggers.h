@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/events/EventID.h"
 #include "core/events/EventSystem.h"
 #include "tutorial/directives/Directives.h"
 #include "ui/registry/UIID.h"
@@ -27,6 +28,20 @@ protected:
     virtual void OnStopWatching() {}
 
     Listener m_Listener;
+};
+
+/// Looks at itself again whenever one event of the global bus is sent while it is watching.
+class RecheckingTrigger : public ListeningTrigger {
+protected:
+    explicit RecheckingTrigger(EventKey key) : m_Key(key) {}
+
+    void OnStartWatching() override;
+    void OnStopWatching() override;
+
+private:
+    void Recheck() { Report(isReady()); }
+
+    EventKey m_Key;
 };
 
 /// Always ready.
@@ -57,15 +72,14 @@ private:
 };
 
 /// Ready while a panel is the topmost open one, the tutorial's own overlays aside.
-class TopPanelTrigger final : public ListeningTrigger {
+class TopPanelTrigger final : public RecheckingTrigger {
 public:
+    TopPanelTrigger() : RecheckingTrigger(EngineEventID::OnPanelUpdate) {}
     bool isReady() const override;
     void SetParam(const GuideParams& params) override;
 
 private:
     void OnStartWatching() override;
-    void OnStopWatching() override;
-    void OnPanelUpdate() { Report(isReady()); }
 
     int m_UIID = -1;
     /// Built at the first start of any of them.

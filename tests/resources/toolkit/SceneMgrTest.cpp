@@ -73,8 +73,7 @@ TEST(MemoryMgr, ReportsEachLimitOnceUntilTheUseIsBackBelowIt) {
         return errors;
     };
 
-    // A sanitizer's allocator tells nothing of its heap.
-    if (Device::Memory().heapUsed == 0) GTEST_SKIP() << "The allocator reports no heap";
+    ASSERT_GT(Device::Memory().heapUsed, 0);
     setLimits(0, 0);
     EXPECT_EQ(check(), 2);
     EXPECT_EQ(check(), 0);
