@@ -20,6 +20,7 @@
 #include "tutorial/GuideMgr.h"
 #include "tutorial/directives/GuideFactory.h"
 #include "tutorial/overlays/HighlightMaskPanel.h"
+#include "tutorial/toolkit/ButtonActiveSkillCommand.h"
 #include "tutorial/triggers/UINodeFinder.h"
 #include "ui/lists/IUListView.h"
 #include "ui/panels/UIMgr.h"
@@ -79,6 +80,26 @@ TEST_F(GuideCommands, OnlyATouchThatGoesDownAndUpOnTheLiftedWidgetEndsTheStepAnd
     EXPECT_FALSE(IsOpen(EngineUI::HighlightMaskPanel));
     EXPECT_EQ(UIMgr::S()->topPanelHideMask(), PanelHideMask::None);
     EXPECT_EQ(button.GetComponent<Canvas>(), nullptr);
+    EXPECT_THAT(log.errors(), IsEmpty());
+}
+
+TEST_F(GuideCommands, TheSkillVariantOfAButtonCommandKeepsItsKeyAndEndsItsStepOnAClick) {
+    // No table can name it, so the test registers it itself.
+    Handle<ButtonActiveSkillCommand> made;
+    GuideCommandFactory::S()->RegisterCreator("ButtonActiveSkillCommand", [&made] {
+        auto command = std::make_unique<ButtonActiveSkillCommand>();
+        made = command.get();
+        return command;
+    });
+    Steps({"701|7|EmptyTrigger|ButtonActiveSkillCommand:#0,skill_7|UINodeFinder:HomePanel,SettingButton|0|0"});
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->key(), "skill_7");
+    EXPECT_FALSE(IsFinished());
+
+    Tap(Node("SettingButton"));
+    RunFrames(2);
+    EXPECT_TRUE(IsFinished());
+    EXPECT_TRUE(IsOpen(UIID::SettingPanel));
     EXPECT_THAT(log.errors(), IsEmpty());
 }
 
