@@ -28,6 +28,8 @@ constexpr float DROP_FORWARDS = 80;
 /// A loose slice flies, lands and lies a moment, so that its face is seen, and then shrinks away.
 constexpr float LOOSE_SLICE_STAYS = 0.6F;
 constexpr float LOOSE_SLICE_SHRINKS = 0.25F;
+/// One that rides on with the road goes sooner, so that even the fast road never brings it to the near end.
+constexpr float RIDING_SLICE_STAYS = 0.25F;
 
 /// For show only, so that how slices fall cannot change the course of a game.
 RandomStream s_DropLooks{7};
@@ -78,11 +80,11 @@ void FruitItemRootObj::Update() {
 void FruitItemRootObj::ShrinkLandedSlices() {
     for (int i = 0; i <= lastSlice(); ++i) {
         Transform& slice = *m_ChildrenArray[i];
-        if (m_LooseSince[i] < 0 || slice.localScale() == Vec3(0)) continue;
-        const auto shrunk =
-            static_cast<float>(Clock::time() - m_LooseSince[i] - LOOSE_SLICE_STAYS) / LOOSE_SLICE_SHRINKS;
+        const LooseSlice& loose = m_Loose[i];
+        if (loose.since < 0 || slice.localScale() == Vec3(0)) continue;
+        const auto shrunk = static_cast<float>(Clock::time() - loose.since - loose.stays) / LOOSE_SLICE_SHRINKS;
         if (shrunk <= 0) continue;
-        slice.SetLocalScale(m_ChildrenInitScales[i] * (1 - Clamp01(shrunk * shrunk)));
+        slice.SetLocalScale(loose.scale * (1 - Clamp01(shrunk * shrunk)));
     }
 }
 
@@ -90,19 +92,24 @@ void FruitItemRootObj::DropSlicesPastTheBlade() {
     // The head goes first, so the slices past the blade are those at the front of the list.
     for (int i = 0; i <= lastSlice(); ++i) {
         if (m_ChildrenArray[i]->position().z <= m_CutPositionZ + m_FallPastBlade) return;
-        if (!Loosen(i)) continue;
+        if (!Loosen(i, Ride::On)) continue;
         const float side = s_DropLooks.Range(-DROP_SIDEWAYS, DROP_SIDEWAYS);
         const Vec3 push{side, 0, DROP_FORWARDS * (1 + s_DropLooks.Value())};
         m_ChildrenArray[i]->GetComponent<RigidBody>()->AddForceAtPoint(push, PUSH_POINT);
     }
 }
 
-bool FruitItemRootObj::Loosen(int index) {
-    RigidBody& body = *m_ChildrenArray[index]->GetComponent<RigidBody>();
+bool FruitItemRootObj::Loosen(int index, Ride ride) {
+    Transform& slice = *m_ChildrenArray[index];
+    RigidBody& body = *slice.GetComponent<RigidBody>();
     if (!body.isKinematic()) return false;
+    // The belt that carries the fruit carries its children, through the air too, and would heap them at the near end.
+    if (ride == Ride::Off) slice.object().SetParent(nullptr);
     body.SetKinematic(false);
     SetSlicesGone(m_SlicesGone + 1);
-    m_LooseSince[index] = Clock::time();
+    m_Loose[index] = {.since = Clock::time(),
+                      .stays = ride == Ride::On ? RIDING_SLICE_STAYS : LOOSE_SLICE_STAYS,
+                      .scale = slice.localScale()};
     return true;
 }
 
@@ -112,7 +119,7 @@ void FruitItemRootObj::RecordSlices() {
         m_ChildrenInitPositionArray.push_back(child->transform().localPosition());
         m_ChildrenInitScales.push_back(child->transform().localScale());
     }
-    m_LooseSince.resize(m_ChildrenArray.size(), -1);
+    m_Loose.resize(m_ChildrenArray.size());
 }
 
 void FruitItemRootObj::ResetState() {
@@ -121,12 +128,22 @@ void FruitItemRootObj::ResetState() {
     for (int i = 0; i <= lastSlice(); ++i) {
         Transform& slice = *m_ChildrenArray[i];
         slice.GetComponent<RigidBody>()->SetKinematic(true);
+        slice.object().SetParent(&object(), Keep::Local);
+        // Head to tail again, as the cut reads them.
+        slice.object().SetSiblingIndex(i);
         slice.SetLocalPosition(m_ChildrenInitPositionArray[i]);
         slice.SetLocalRotation(NO_ROTATION);
         slice.SetLocalScale(m_ChildrenInitScales[i]);
-        m_LooseSince[i] = -1;
+        m_Loose[i] = {};
     }
     SetSlicesGone(0);
+}
+
+void FruitItemRootObj::OnDestroy() {
+    // A slice that a cut threw has left the fruit, and would outlive it.
+    for (const Handle<Transform>& slice : m_ChildrenArray) {
+        if (slice && !slice->object().IsWithin(object())) Destroy(&slice->object());
+    }
 }
 
 void FruitItemRootObj::SetSlicesGone(int count) {
@@ -229,7 +246,7 @@ void FruitItemRootObj::OnReleaseTick(const Release& release, int tick) {
 void FruitItemRootObj::SetCurrentIndex(int index) {
     if (index <= m_CurrentIndex || index > lastSlice()) return;
     m_CurrentIndex = index;
-    Loosen(index);
+    Loosen(index, Ride::Off);
     m_ChildrenArray[index]->GetComponent<RigidBody>()->AddForceAtPoint(RandomPush(), PUSH_POINT);
 }
 

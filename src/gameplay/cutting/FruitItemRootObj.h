@@ -29,6 +29,9 @@ public:
     /// Makes the fruit count as uncut again, a moment from now.
     void SetIsCut();
 
+    /// Head first. A slice that a cut has thrown is no longer a child of the fruit, until the fruit is put back whole.
+    std::span<const Handle<Transform>> slices() const { return m_ChildrenArray; }
+
     /// How many slices have passed the plane at `cutZ`, though never all of them.
     static int BinarySearch(std::span<const Handle<Transform>> slices, int low, int high, float cutZ);
     void NewCut(int index);
@@ -50,11 +53,26 @@ private:
         enum class Mark { Stays, Advances, FollowsSlice } mark = Mark::Stays;
     };
 
+    /// Whether a slice that goes rides on with the road: one that comes apart uncut is lying on the road already, but
+    /// one that a cut throws lands where it flew, and the road no longer carries it.
+    enum class Ride { On, Off };
+
+    /// A slice that has gone.
+    struct LooseSlice {
+        /// The game time at which it went; below 0 while it is in place.
+        double since = -1;
+        /// How long it lies before it shrinks.
+        double stays = 0;
+        /// What it shrinks from.
+        Vec3 scale{1};
+    };
+
     void Update() override;
+    void OnDestroy() override;
     /// Lets fall, gently, the slices that have gone past the blade uncut, so that nothing whole rides on beyond it.
     void DropSlicesPastTheBlade();
     /// Lets a slice go. False when it had gone already.
-    bool Loosen(int index);
+    bool Loosen(int index, Ride ride);
     /// Shrinks away the slices that have had time to land, so that slices never pile up in front of the blade.
     void ShrinkLandedSlices();
     void RecordSlices();
@@ -80,8 +98,7 @@ private:
     std::vector<Handle<Transform>> m_ChildrenArray;
     std::vector<Vec3> m_ChildrenInitPositionArray;
     std::vector<Vec3> m_ChildrenInitScales;
-    /// The game time at which each slice went; below 0 while it is in place.
-    std::vector<double> m_LooseSince;
+    std::vector<LooseSlice> m_Loose;
     std::string effectJuiceName;
     std::string effectSparging;
     std::string effectClastic;

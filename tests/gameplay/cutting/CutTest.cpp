@@ -35,8 +35,17 @@ protected:
     /// Head first: "|" for a slice in place and "." for one that has gone.
     static std::string SlicesOf(SceneObject& fruit) {
         std::string slices;
-        for (const auto* body : fruit.GetComponentsInChildren<RigidBody>()) slices += body->isKinematic() ? '|' : '.';
+        for (const auto* body : BodiesOf(fruit)) slices += body->isKinematic() ? '|' : '.';
         return slices;
+    }
+
+    /// Head first, whether in place or gone.
+    static std::vector<RigidBody*> BodiesOf(SceneObject& fruit) {
+        std::vector<RigidBody*> bodies;
+        for (Transform* slice : fruit.GetComponent<FruitItemRootObj>()->slices()) {
+            bodies.push_back(slice->GetComponent<RigidBody>());
+        }
+        return bodies;
     }
 };
 
@@ -80,7 +89,7 @@ TEST_F(CutTest, SlicesFanOutAndComeToRestFaceUp) {
         SceneObject& fruit = Serve(record->m_FruitName);
         RaycastCutControl::S()->RaycastToCut(1);
         RunFor(2.5);
-        for (const auto* body : fruit.GetComponentsInChildren<RigidBody>()) {
+        for (const auto* body : BodiesOf(fruit)) {
             if (body->isKinematic()) continue;
             EXPECT_GT(body->transform().position().y, -1) << body->object().path() << " fell through";
             ++slices;
@@ -106,23 +115,77 @@ TEST_F(CutTest, WhatRidesPastTheBladeUncutFallsWithoutPay) {
 
     // Once landed, they make room for those that follow.
     RunFor(2);
-    EXPECT_EQ(fruit.child(0).transform().localScale(), Vec3(0));
-    EXPECT_EQ(fruit.child(4).transform().localScale(), Vec3(1));
+    const Transform& fallen = BodiesOf(fruit)[0]->transform();
+    EXPECT_EQ(fallen.localScale(), Vec3(0));
+    EXPECT_EQ(BodiesOf(fruit)[4]->transform().localScale(), Vec3(1));
+
+    // They lie on the road, so it carries them on with the rest of the fruit instead of heaping them at the blade.
+    const float fallenZ = fallen.position().z;
+    FruitManager::S()->transform().SetPosition({0, 0, 1});
+    RunFrames(2);
+    EXPECT_NEAR(fallen.position().z, fallenZ + 1, 0.01);
+}
+
+TEST_F(CutTest, ACutSliceFallsWhereItWasCutWhileTheRoadRidesOn) {
+    SceneObject& fruit = Serve("Watermelon");
+    FruitManager::S()->FruitMove(FruitManager::S()->object(), false);
+    EventSystem::S()->Send(EventID::RoadFruitStop, false);
+    RaycastCutControl::S()->RaycastToCut(1);
+    RunFor(1.5);
+
+    std::vector<std::pair<const RigidBody*, Vec3>> landed;
+    for (const auto* body : BodiesOf(fruit)) {
+        if (!body->isKinematic()) landed.emplace_back(body, body->transform().position());
+    }
+    ASSERT_FALSE(landed.empty());
+    const float fruitZ = ZOf(&fruit);
+    RunFor(1);
+
+    ASSERT_GT(ZOf(&fruit) - fruitZ, 2);
+    for (const auto& [body, place] : landed) {
+        EXPECT_TRUE(body->isResting()) << body->object().name();
+        EXPECT_LT(glm::distance(body->transform().position(), place), 0.05F) << body->object().name();
+        EXPECT_LT(place.z, 3) << body->object().name() << " flew on with the road";
+    }
 }
 
 TEST_F(CutTest, AFruitComesBackWholeEvenWhenRecycledInMidCut) {
-    SceneObject& fruit = Serve("Watermelon");
-    const int children = fruit.childCount();
-    const Vec3 place = fruit.child(6).transform().localPosition();
-    RaycastCutControl::S()->RaycastToCut(1);
-    RunFor(0.12);
+    // In the midst of the release, and once every slice that went has shrunk away.
+    for (const double recycledAfter : {0.12, 2.0}) {
+        SceneObject& fruit = Serve("Watermelon");
+        std::vector<Vec3> places;
+        for (const auto& child : fruit.children()) places.push_back(child->transform().localPosition());
+        RaycastCutControl::S()->RaycastToCut(1);
+        RunFor(recycledAfter);
+        ASSERT_NE(SlicesOf(fruit), "||||||||||||||");
 
-    ASSERT_EQ(&Serve("Watermelon"), &fruit);
-    RunFor(1);
-    EXPECT_EQ(SlicesOf(fruit), "||||||||||||||");
-    EXPECT_EQ(fruit.childCount(), children);
-    EXPECT_EQ(fruit.child(6).transform().localPosition(), place);
-    EXPECT_EQ(fruit.child(6).transform().localRotation(), NO_ROTATION);
+        ASSERT_EQ(&Serve("Watermelon"), &fruit);
+        RunFor(1);
+        EXPECT_EQ(SlicesOf(fruit), "||||||||||||||");
+        ASSERT_EQ(fruit.childCount(), std::ssize(places));
+        const auto slices = fruit.GetComponent<FruitItemRootObj>()->slices();
+        for (int i = 0; i < fruit.childCount(); ++i) {
+            SCOPED_TRACE(fmt::format("slice {}, recycled after {} s", i, recycledAfter));
+            const Transform& slice = fruit.child(i).transform();
+            EXPECT_EQ(&slice, slices[i]);
+            EXPECT_EQ(slice.localPosition(), places[i]);
+            EXPECT_EQ(slice.localRotation(), NO_ROTATION);
+            EXPECT_EQ(slice.localScale(), Vec3(1));
+        }
+    }
+}
+
+TEST_F(CutTest, NoLooseSliceOutlivesItsFruit) {
+    SceneObject& fruit = Serve("Watermelon");
+    RaycastCutControl::S()->RaycastToCut(1);
+    RunFor(0.5);
+    const auto slices = fruit.GetComponent<FruitItemRootObj>()->slices();
+    const std::vector<Handle<Transform>> all(slices.begin(), slices.end());
+
+    // As when the stage goes, with the line and all that rides it.
+    Destroy(&FruitManager::S()->object());
+    RunFrames(1);
+    EXPECT_TRUE(std::ranges::all_of(all, [](const Handle<Transform>& slice) { return !slice; }));
 }
 
 TEST_F(CutTest, ACriticalCutPaysItsTruncatedRate) {
