@@ -15,7 +15,7 @@ namespace Zeb::Engine {
 namespace {
 
 AssetRef<Asset> DecodeSound(PackedAsset& packed) {
-    SoundData sound = SoundData::Decode(packed.bytes);
+    SoundData sound = SoundData::Decode(packed.bytes());
     return std::make_shared<AudioClip>(sound.sampleRate, sound.channels, std::move(sound.samples));
 }
 

@@ -15,6 +15,20 @@ using Decoders = std::map<std::string, AssetDecoder>;
 
 }  // namespace
 
+Bytes StoredEntry::Read(std::size_t offset, std::size_t count) const {
+    RequireData(offset <= size && count <= size - offset, "the data ends too early");
+    Bytes bytes = read(offset, count);
+    RequireData(bytes.size() == count, "it cannot be read");
+    return bytes;
+}
+
+Bytes& PackedAsset::bytes() {
+    if (!m_Bytes) {
+        m_Bytes = entry.ReadAll();
+    }
+    return *m_Bytes;
+}
+
 void AssetStore::RegisterDecoder(std::string_view kind, AssetDecoder decoder) {
     Immortal<Decoders>()[std::string(kind)] = std::move(decoder);
 }
@@ -40,8 +54,11 @@ AssetRef<Asset> AssetStore::Load(std::string_view path, std::type_index kind) {
 
 Json AssetStore::ReadTemplate(std::string_view path) {
     const AssetStore* holder = FindHolder(path);
-    const AssetEntry entry = holder ? holder->ReadEntry(path) : AssetEntry();
-    return entry.kind == AssetKind::TEMPLATE ? Json::Parse(AsText(entry.bytes)) : Json();
+    if (!holder) {
+        return {};
+    }
+    const StoredEntry entry = holder->FindEntry(path);
+    return entry.kind == AssetKind::TEMPLATE ? Json::Parse(AsText(entry.ReadAll())) : Json();
 }
 
 AssetRef<Asset> AssetStore::Obtain(std::string_view name) {
@@ -54,7 +71,7 @@ AssetRef<Asset> AssetStore::Obtain(std::string_view name) {
         throw JsonError(fmt::format("\"{}\" refers to itself", name));
     }
     try {
-        m_Loaded[key] = asset = Decode(ReadEntry(name));
+        m_Loaded[key] = asset = Decode(FindEntry(name));
     } catch (const std::exception& error) {
         m_Decoding.erase(key);
         // As a JsonError, the template that asked for this asset adds its own place on the way up.
@@ -64,15 +81,15 @@ AssetRef<Asset> AssetStore::Obtain(std::string_view name) {
     return asset;
 }
 
-AssetRef<Asset> AssetStore::Decode(AssetEntry entry) {
+AssetRef<Asset> AssetStore::Decode(StoredEntry entry) {
     const auto decoder = Immortal<Decoders>().find(entry.kind);
     if (decoder == Immortal<Decoders>().end()) {
         throw BadDataError(fmt::format("nothing decodes a \"{}\"", entry.kind));
     }
-    PackedAsset packed{entry.name, std::move(entry.bytes), *this};
+    PackedAsset packed(std::move(entry), *this);
     AssetRef<Asset> asset = decoder->second(packed);
     RequireData(asset != nullptr, "it cannot be decoded");
-    asset->SetName(std::move(entry.name));
+    asset->SetName(packed.name());
     return asset;
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -11,15 +12,34 @@
 
 namespace Zeb::Engine {
 
-/// What a decoder makes an asset from.
-struct PackedAsset {
+/// An entry of a store, not yet read.
+struct StoredEntry {
+    /// As the store spells it.
     std::string name;
-    /// The decoder may keep them.
-    Bytes bytes;
+    /// One of AssetKind.
+    std::string kind;
+    std::size_t size = 0;
+    PartReader read;
+
+    /// Raises BadDataError when fewer bytes than that can be read.
+    Bytes Read(std::size_t offset, std::size_t count) const;
+    Bytes ReadAll() const { return Read(0, size); }
+};
+
+/// What a decoder makes an asset from. The entry is read only as far as the decoder asks, so that one which keeps a
+/// large asset's bytes where they are stored need never hold them in memory.
+struct PackedAsset {
+    PackedAsset(StoredEntry entry, AssetSource& source) : entry(std::move(entry)), source(source) {}
+
+    const std::string& name() const { return entry.name; }
+
+    StoredEntry entry;
     /// Supplies the assets that this one names.
     AssetSource& source;
 
-    Json ParseJson() const { return Json::Parse(AsText(bytes)); }
+    /// The whole entry, read when first asked for. The decoder may take them.
+    Bytes& bytes();
+    Json ParseJson() { return Json::Parse(AsText(bytes())); }
 
     /// An asset that this one cannot do without. Raises BadDataError when there is none of that class.
     template <class T>
@@ -28,6 +48,9 @@ struct PackedAsset {
         if (!asset) throw BadDataError("there is no asset \"" + path + "\" of the kind needed here");
         return asset;
     }
+
+private:
+    std::optional<Bytes> m_Bytes;
 };
 
 /// Raises an exception for bad data. The store names the asset afterwards.
@@ -46,7 +69,7 @@ public:
 
 protected:
     /// Only for a name that the store contains.
-    virtual AssetEntry ReadEntry(std::string_view name) const = 0;
+    virtual StoredEntry FindEntry(std::string_view name) const = 0;
     /// The store that holds an asset which one of this store's refers to; null when none does.
     virtual AssetStore* FindHolder(std::string_view name) { return Contains(name) ? this : nullptr; }
 
@@ -55,7 +78,7 @@ private:
     Json ReadTemplate(std::string_view path) override;
 
     AssetRef<Asset> Obtain(std::string_view name);
-    AssetRef<Asset> Decode(AssetEntry entry);
+    AssetRef<Asset> Decode(StoredEntry entry);
 
     std::map<std::string, std::weak_ptr<Asset>> m_Loaded;
     std::set<std::string> m_Decoding;

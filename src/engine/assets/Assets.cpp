@@ -42,11 +42,12 @@ public:
     }
 
 private:
-    AssetEntry ReadEntry(std::string_view name) const override {
+    StoredEntry FindEntry(std::string_view name) const override {
         const std::string& kind = m_Kinds.find(name)->second;
-        std::optional<Bytes> bytes = Package::Main()->Read(fmt::format("{}{}.{}", FOLDER, name, kind));
-        RequireData(bytes.has_value(), "the package is damaged");
-        return {std::string(name), kind, *std::move(bytes)};
+        std::string entry = fmt::format("{}{}.{}", FOLDER, name, kind);
+        const std::optional<std::size_t> size = Package::Main()->SizeOf(entry);
+        RequireData(size.has_value(), "the package is damaged");
+        return {std::string(name), kind, *size, std::bind_front(&Package::ReadPart, Package::Main(), std::move(entry))};
     }
 
     std::map<std::string, std::string, std::less<>> m_Kinds;
@@ -68,11 +69,11 @@ std::shared_ptr<LoadRequest> LoadAsync(std::string path) {
 
 void RegisterBasicDecoders() {
     RegisterDecoder(AssetKind::TEXT,
-                    [](const PackedAsset& packed) { return std::make_shared<TextAsset>(AsText(packed.bytes)); });
+                    [](PackedAsset& packed) { return std::make_shared<TextAsset>(AsText(packed.bytes())); });
     RegisterDecoder(AssetKind::SETTINGS, SettingsAsset::Decode);
     for (const std::string_view kind : {AssetKind::TEMPLATE, AssetKind::SCENE}) {
-        RegisterDecoder(kind, [](const PackedAsset& packed) {
-            return std::make_shared<Template>(packed.name, packed.ParseJson(), &packed.source);
+        RegisterDecoder(kind, [](PackedAsset& packed) {
+            return std::make_shared<Template>(packed.name(), packed.ParseJson(), &packed.source);
         });
     }
 }

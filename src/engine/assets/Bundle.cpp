@@ -88,8 +88,9 @@ std::vector<std::string> Bundle::assetNames() const {
     return names;
 }
 
-AssetEntry Bundle::ReadEntry(std::string_view name) const {
-    return m_File.Read(*m_Items.at(FoldCase(name)));
+StoredEntry Bundle::FindEntry(std::string_view name) const {
+    const BundleFile::Item& item = *m_Items.at(FoldCase(name));
+    return {item.name, item.kind, item.size, m_File.PartsOf(item)};
 }
 
 AssetStore* Bundle::FindHolder(std::string_view name) {

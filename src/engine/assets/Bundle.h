@@ -32,7 +32,7 @@ public:
     std::vector<std::string> assetNames() const;
 
 private:
-    AssetEntry ReadEntry(std::string_view name) const override;
+    StoredEntry FindEntry(std::string_view name) const override;
     AssetStore* FindHolder(std::string_view name) override;
 
     const BundleFile m_File;

@@ -1,5 +1,7 @@
 #include "engine/assets/BundleFile.h"
 
+#include <algorithm>
+
 // A bundle file is its signature, the size of its index, the index, and then its assets back to back.
 
 namespace Zeb::Engine {
@@ -48,15 +50,19 @@ BundleFile::BundleFile(Reader reader, std::size_t fileSize) : m_FileSize(fileSiz
     ReadIndex();
 }
 
-BundleFile::BundleFile(Bytes file)
-    : m_FileSize(file.size()), m_Reader([file = std::move(file)](std::size_t offset, std::size_t size) {
-          return Bytes(file.data() + offset, file.data() + offset + size);
-      }) {
+BundleFile::BundleFile(Bytes file) : m_FileSize(file.size()), m_Reader(Engine::PartsOf(std::move(file))) {
     ReadIndex();
 }
 
 AssetEntry BundleFile::Read(const Item& item) const {
     return {item.name, item.kind, ReadPart(item.offset, item.size)};
+}
+
+PartReader BundleFile::PartsOf(const Item& item) const {
+    return [reader = m_Reader, start = item.offset, length = item.size](std::size_t offset, std::size_t size) {
+        // Never into the next asset.
+        return offset < length ? reader(start + offset, std::min(size, length - offset)) : Bytes();
+    };
 }
 
 void BundleFile::ReadIndex() {

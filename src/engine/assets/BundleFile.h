@@ -12,8 +12,8 @@ namespace Zeb::Engine {
 /// bundle takes next to no memory. Raises BadDataError.
 class BundleFile {
 public:
-    /// Returns that part of the file, or fewer bytes when it cannot.
-    using Reader = std::function<Bytes(std::size_t offset, std::size_t size)>;
+    /// Reads a part of the file.
+    using Reader = PartReader;
 
     struct Item {
         std::string name;
@@ -30,6 +30,8 @@ public:
     const std::vector<Item>& items() const { return m_Items; }
 
     AssetEntry Read(const Item& item) const;
+    /// Reads parts of one asset, for as long as it is held, even after the bundle is closed.
+    PartReader PartsOf(const Item& item) const;
 
 private:
     void ReadIndex();

@@ -1,6 +1,18 @@
 #include "engine/assets/Bytes.h"
 
+#include <algorithm>
+#include <memory>
+
 namespace Zeb::Engine {
+
+PartReader PartsOf(Bytes bytes) {
+    return [whole = std::make_shared<const Bytes>(std::move(bytes))](std::size_t offset, std::size_t size) {
+        const std::size_t start = std::min(offset, whole->size());
+        const std::size_t end = start + std::min(size, whole->size() - start);
+        return Bytes(whole->begin() + static_cast<std::ptrdiff_t>(start),
+                     whole->begin() + static_cast<std::ptrdiff_t>(end));
+    };
+}
 
 void ByteWriter::WriteRaw(ByteSpan bytes) {
     m_Bytes.insert(m_Bytes.end(), bytes.begin(), bytes.end());

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -16,6 +17,12 @@ static_assert(std::endian::native == std::endian::little, "Binary formats are co
 
 using Bytes = std::vector<std::uint8_t>;
 using ByteSpan = std::span<const std::uint8_t>;
+/// Reads `size` bytes of something stored from `offset` on, or fewer when it cannot. A copy keeps what it reads from
+/// open, so a large asset can be read a part at a time, long after its store has moved on.
+using PartReader = std::function<Bytes(std::size_t offset, std::size_t size)>;
+
+/// Reads parts of bytes in memory, which its copies share.
+PartReader PartsOf(Bytes bytes);
 
 inline std::string_view AsText(ByteSpan bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};

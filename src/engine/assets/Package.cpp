@@ -88,6 +88,9 @@ std::optional<Bytes> Package::Read(const std::string& entry) const {
 }
 
 Bytes Package::ReadPart(const std::string& entry, std::size_t offset, std::size_t size) const {
+    if (offset == 0 && size == SizeOf(entry)) {
+        return Read(entry).value_or(Bytes());
+    }
     const std::scoped_lock lock(m_Lock);
     const OpenEntry file(zip_fopen(m_Archive.get(), entry.c_str(), 0), zip_fclose);
     if (!file || zip_fseek(file.get(), static_cast<zip_int64_t>(offset), SEEK_SET) != 0) {

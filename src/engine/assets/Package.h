@@ -44,7 +44,8 @@ public:
 
     /// Nothing when the entry is missing or damaged.
     std::optional<Bytes> Read(const std::string& entry) const;
-    /// Part of an entry that is stored without compression; fewer bytes than asked for when that fails.
+    /// Part of an entry that is stored without compression; fewer bytes than asked for when that fails. A read of the
+    /// whole entry checks it as Read does.
     Bytes ReadPart(const std::string& entry, std::size_t offset, std::size_t size) const;
 
 private:

@@ -37,25 +37,25 @@ Bytes ImageData::Encode() const {
 }
 
 ImageData ImageData::Decode(ByteSpan bytes) {
-    return Decode(Bytes(bytes.begin(), bytes.end()));
+    ImageData image = DecodeHeader(bytes, bytes.size());
+    const ByteSpan pixels = bytes.subspan(HEADER_SIZE, static_cast<std::size_t>(image.width) * image.height * CHANNELS);
+    image.pixels.assign(pixels.begin(), pixels.end());
+    return image;
 }
 
-ImageData ImageData::Decode(Bytes&& bytes) {
-    ByteReader reader(bytes);
+ImageData ImageData::DecodeHeader(ByteSpan header, std::size_t encodedSize) {
+    ByteReader reader(header);
     ImageData image;
     image.width = reader.Read<std::int32_t>();
     image.height = reader.Read<std::int32_t>();
     image.repeat = reader.Read<std::uint8_t>() != 0;
     image.maxMipLevel = reader.Read<std::uint8_t>();
-    const std::size_t size = reader.ReadCount(1);
-    const auto header = static_cast<std::ptrdiff_t>(bytes.size() - reader.remaining());
-    bytes.erase(bytes.begin(), bytes.begin() + header);
-    bytes.resize(size);
-    image.pixels = std::move(bytes);
+    const std::uint32_t size = reader.Read<std::uint32_t>();
     RequireData(std::min(image.width, image.height) > 0 && std::max(image.width, image.height) <= MAX_SIDE,
                 "the picture's size is out of range");
-    RequireData(image.pixels.size() == static_cast<std::size_t>(image.width) * image.height * CHANNELS,
+    RequireData(size == static_cast<std::size_t>(image.width) * image.height * CHANNELS,
                 "the picture's pixels do not match its size");
+    RequireData(encodedSize >= HEADER_SIZE && encodedSize - HEADER_SIZE >= size, "the data ends too early");
     return image;
 }
 

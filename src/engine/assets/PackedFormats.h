@@ -35,6 +35,8 @@ struct MeshData {
 struct ImageData {
     static constexpr int CHANNELS = 4;
     static constexpr int MAX_SIDE = 8192;
+    /// What the encoding holds before the pixels.
+    static constexpr std::size_t HEADER_SIZE = 2 * sizeof(std::int32_t) + 2 + sizeof(std::uint32_t);
 
     int width = 0;
     int height = 0;
@@ -46,8 +48,8 @@ struct ImageData {
 
     Bytes Encode() const;
     static ImageData Decode(ByteSpan bytes);
-    /// The same, keeping the pixels where they lie: a large picture is then never held twice.
-    static ImageData Decode(Bytes&& bytes);
+    /// All but the pixels, from the header of an encoding `encodedSize` bytes long, which must hold them all.
+    static ImageData DecodeHeader(ByteSpan header, std::size_t encodedSize);
 };
 
 /// A rectangle of an atlas texture.

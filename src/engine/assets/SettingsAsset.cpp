@@ -5,10 +5,10 @@
 
 namespace Zeb::Engine {
 
-AssetRef<Asset> SettingsAsset::Decode(const PackedAsset& packed) {
+AssetRef<Asset> SettingsAsset::Decode(PackedAsset& packed) {
     Json json = packed.ParseJson();
     const Json* given = json.Find("type");
-    const std::string type = given ? given->AsString() : packed.name.substr(packed.name.rfind('/') + 1);
+    const std::string type = given ? given->AsString() : packed.name().substr(packed.name().rfind('/') + 1);
     const auto reader = Immortal<Readers>().find(type);
     if (reader == Immortal<Readers>().end()) {
         throw JsonError(fmt::format("unknown settings class \"{}\"", type));

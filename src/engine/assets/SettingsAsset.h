@@ -16,7 +16,7 @@ public:
         (AddClass(typeid(Types), &Read<Types>), ...);
     }
 
-    static AssetRef<Asset> Decode(const PackedAsset& packed);
+    static AssetRef<Asset> Decode(PackedAsset& packed);
 
 private:
     using Reader = AssetRef<Asset> (*)(const Json& json, const ReadContext& context);

@@ -16,13 +16,14 @@ constexpr Uint8 MAX_CHANNELS = 2;
 /// Holds one asset, to have it made by the decoder of its kind.
 class SingleAssetStore final : public AssetStore {
 public:
-    explicit SingleAssetStore(AssetEntry entry) : m_Entry(std::move(entry)) {}
+    explicit SingleAssetStore(AssetEntry entry)
+        : m_Entry{std::move(entry.name), std::move(entry.kind), entry.bytes.size(), PartsOf(std::move(entry.bytes))} {}
     bool Contains(std::string_view name) const override { return name == m_Entry.name; }
 
 private:
-    AssetEntry ReadEntry(std::string_view /*name*/) const override { return m_Entry; }
+    StoredEntry FindEntry(std::string_view /*name*/) const override { return m_Entry; }
 
-    AssetEntry m_Entry;
+    StoredEntry m_Entry;
 };
 
 std::optional<SoundData> ReadSamples(ByteSpan file) {

@@ -41,8 +41,17 @@ AssetRef<Asset> DecodeMaterial(PackedAsset& packed) {
     return material;
 }
 
+/// The pixels are left where they are stored until the texture is first drawn.
+AssetRef<Asset> DecodeTexture(PackedAsset& packed) {
+    const StoredEntry& entry = packed.entry;
+    const ImageData image = ImageData::DecodeHeader(entry.Read(0, ImageData::HEADER_SIZE), entry.size);
+    return std::make_shared<Texture>(image, [read = entry.read](std::size_t offset, std::size_t size) {
+        return read(ImageData::HEADER_SIZE + offset, size);
+    });
+}
+
 AssetRef<Asset> DecodeSprite(PackedAsset& packed) {
-    const SpriteData data = SpriteData::Decode(packed.bytes);
+    const SpriteData data = SpriteData::Decode(packed.bytes());
     return std::make_shared<Sprite>(packed.Require<Texture>(data.texture), data);
 }
 
@@ -53,13 +62,11 @@ void RegisterRenderTypes() {
 
     Assets::RegisterDecoder(AssetKind::MATERIAL, DecodeMaterial);
     Assets::RegisterDecoder(AssetKind::SPRITE, DecodeSprite);
-    Assets::RegisterDecoder(AssetKind::MESH,
-                            [](PackedAsset& packed) { return std::make_shared<Mesh>(MeshData::Decode(packed.bytes)); });
+    Assets::RegisterDecoder(
+        AssetKind::MESH, [](PackedAsset& packed) { return std::make_shared<Mesh>(MeshData::Decode(packed.bytes())); });
     Assets::RegisterDecoder(AssetKind::SHADER,
-                            [](PackedAsset& packed) { return std::make_shared<Shader>(AsText(packed.bytes)); });
-    Assets::RegisterDecoder(AssetKind::TEXTURE, [](PackedAsset& packed) {
-        return std::make_shared<Texture>(ImageData::Decode(std::move(packed.bytes)));
-    });
+                            [](PackedAsset& packed) { return std::make_shared<Shader>(AsText(packed.bytes())); });
+    Assets::RegisterDecoder(AssetKind::TEXTURE, DecodeTexture);
 }
 
 }  // namespace Zeb::Engine

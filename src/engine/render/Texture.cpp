@@ -5,8 +5,10 @@
 #include <stdexcept>
 
 #include <GLES3/gl3.h>
+#include <fmt/format.h>
 
 #include "engine/render/Window.h"
+#include "engine/system/EngineLog.h"
 
 namespace Zeb::Engine {
 namespace {
@@ -16,6 +18,9 @@ struct Layout {
     GLenum channels;
     int pixelSize;
 };
+
+/// Stored pixels go to the driver in strips of about this size.
+constexpr std::size_t STRIP_SIZE = 256 << 10;
 
 Layout LayoutOf(TextureFormat format) {
     switch (format) {
@@ -37,6 +42,13 @@ Texture::Texture(ImageData image)
         throw std::invalid_argument("A texture's pixels do not match its size");
     }
 }
+
+Texture::Texture(const ImageData& image, PartReader pixels)
+    : m_Width(image.width),
+      m_Height(image.height),
+      m_MaxMipLevel(image.maxMipLevel),
+      m_WrapMode(image.repeat ? WrapMode::Repeat : WrapMode::Clamp),
+      m_StoredPixels(std::move(pixels)) {}
 
 Texture::Texture(int width, int height, TextureFormat format)
     : m_Width(std::max(width, 1)), m_Height(std::max(height, 1)), m_Format(format) {}
@@ -69,6 +81,7 @@ void Texture::Update(int x, int y, int width, int height, ByteSpan pixels) {
         }
         return;
     }
+    ReadStoredPixels();
     m_Pixels.resize(SizeOf(m_Width, m_Height));
     for (int row = 0; row < height; ++row) {
         std::ranges::copy(pixels.subspan(SizeOf(width, row), SizeOf(width, 1)),
@@ -87,6 +100,7 @@ void Texture::SetWrapMode(WrapMode mode) {
 }
 
 ImageData Texture::ReadPixels() const {
+    ReadStoredPixels();
     ImageData image{.width = m_Width, .height = m_Height, .pixels = m_Pixels};
     image.pixels.resize(static_cast<std::size_t>(m_Width) * m_Height * ImageData::CHANNELS);
     if (m_Object) {
@@ -111,15 +125,12 @@ void Texture::Upload() const {
     m_Object = GlObject(GlObject::Kind::Texture);
     glBindTexture(GL_TEXTURE_2D, m_Object.id());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    Bytes pixels = std::exchange(m_Pixels, {});
-    pixels.resize(SizeOf(m_Width, m_Height));
 
     // With all its levels allotted at once, the driver need not copy the picture to make room for them.
     const int fullLevels = std::bit_width(static_cast<unsigned>(std::max(m_Width, m_Height)));
     const int levels = std::min(fullLevels - 1, m_MaxMipLevel) + 1;
     glTexStorage2D(GL_TEXTURE_2D, levels, LayoutOf(m_Format).storage, m_Width, m_Height);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, m_Width, m_Height, LayoutOf(m_Format).channels, GL_UNSIGNED_BYTE,
-                    pixels.data());
+    SendPixels();
     if (levels > 1) {
         glGenerateMipmap(GL_TEXTURE_2D);
     }
@@ -128,6 +139,39 @@ void Texture::Upload() const {
             glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
         }
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+    }
+}
+
+void Texture::SendPixels() const {
+    const Layout layout = LayoutOf(m_Format);
+    if (!m_StoredPixels) {
+        Bytes pixels = std::exchange(m_Pixels, {});
+        pixels.resize(SizeOf(m_Width, m_Height));
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, m_Width, m_Height, layout.channels, GL_UNSIGNED_BYTE, pixels.data());
+        return;
+    }
+    const PartReader read = std::exchange(m_StoredPixels, nullptr);
+    const int stripRows = std::max(1, static_cast<int>(STRIP_SIZE / SizeOf(m_Width, 1)));
+    bool complete = true;
+    for (int row = 0; row < m_Height; row += stripRows) {
+        const int rows = std::min(stripRows, m_Height - row);
+        Bytes strip = complete ? read(SizeOf(m_Width, row), SizeOf(m_Width, rows)) : Bytes();
+        complete = strip.size() == SizeOf(m_Width, rows);
+        // What cannot be read stays transparent.
+        strip.resize(SizeOf(m_Width, rows));
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, m_Width, rows, layout.channels, GL_UNSIGNED_BYTE, strip.data());
+    }
+    if (!complete) {
+        EngineLog::Error(fmt::format("Cannot read all the pixels of the texture {}", name()));
+    }
+}
+
+void Texture::ReadStoredPixels() const {
+    if (const PartReader read = std::exchange(m_StoredPixels, nullptr)) {
+        m_Pixels = read(0, SizeOf(m_Width, m_Height));
+        if (m_Pixels.size() != SizeOf(m_Width, m_Height)) {
+            EngineLog::Error(fmt::format("Cannot read all the pixels of the texture {}", name()));
+        }
     }
 }
 

@@ -25,6 +25,9 @@ class Texture : public Asset {
 public:
     /// A fixed picture, with halved copies for when it is seen small.
     explicit Texture(ImageData image);
+    /// The same, with pixels that stay where they are stored until the driver takes them, a few rows at a time, so
+    /// that a large picture is never held whole in memory, nor at all if it is never drawn. `image` has no pixels.
+    Texture(const ImageData& image, PartReader pixels);
     /// A picture that starts out transparent and is filled in by `Update`.
     Texture(int width, int height, TextureFormat format);
 
@@ -53,6 +56,9 @@ protected:
 
 private:
     void Upload() const;
+    void SendPixels() const;
+    /// For what needs the pixels before the driver has them.
+    void ReadStoredPixels() const;
     void ApplySampling() const;
     std::size_t SizeOf(int width, int height) const;
 
@@ -65,6 +71,8 @@ private:
 
     /// Held only until the driver has them. Empty stands for transparent.
     mutable Bytes m_Pixels;
+    /// Where the pixels are stored, when they are not in m_Pixels; until the driver has them.
+    mutable PartReader m_StoredPixels;
     mutable GlObject m_Object;
     mutable bool m_SamplingChanged = true;
 };

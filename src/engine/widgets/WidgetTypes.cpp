@@ -21,7 +21,7 @@ void RegisterWidgetTypes() {
     RegisterComponents<AnimatedElement, LoopingTween>();
 
     Assets::RegisterDecoder(AssetKind::FONT,
-                            [](PackedAsset& packed) { return std::make_shared<Font>(std::move(packed.bytes)); });
+                            [](PackedAsset& packed) { return std::make_shared<Font>(std::move(packed.bytes())); });
 }
 
 }  // namespace Zeb::Engine

@@ -1,8 +1,10 @@
 #include "Pictures.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/Bundle.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Window.h"
+#include "engine/system/Files.h"
 
 namespace Zeb::Testing {
 namespace {
@@ -159,6 +161,53 @@ TEST(Drawing, ATextureTakesUpdatesBeforeAndAfterItIsFirstDrawn) {
     EXPECT_TRUE(Shows(picture, 90, 90, RED));
     EXPECT_TRUE(Shows(picture, 10, 90, BLACK));
     EXPECT_THROW(glyphs->Update(2, 0, 2, 1, Bytes(2)), std::out_of_range);
+}
+
+/// Red below and blue above, so wide that the driver takes it in several parts.
+Bytes TallTexture(Color top) {
+    ImageData image{.width = 1024, .height = 300, .maxMipLevel = 0};
+    for (int row = 0; row < image.height; ++row) {
+        const glm::u8vec4 color = (row < image.height / 2 ? RED : top).ToVec4() * 255.0F;
+        for (int column = 0; column < image.width; ++column) {
+            image.pixels.insert(image.pixels.end(), &color.x, &color.x + ImageData::CHANNELS);
+        }
+    }
+    return BundleData{"b", {}, {{"Picture", std::string(AssetKind::TEXTURE), image.Encode()}}}.Encode();
+}
+
+TEST(Drawing, AStoredTextureIsReadWhenFirstDrawnFromTheFileItWasLoadedFrom) {
+    const TemporaryFolder folder;
+    const std::string path = folder.path() / "bundle";
+    ASSERT_TRUE(Files::WriteSafely(path, AsText(TallTexture(BLUE))));
+    const auto texture = std::dynamic_pointer_cast<Texture>(Bundle::LoadFromFile(path)->LoadAsset("Picture"));
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->width(), 1024);
+    // An update replaces the file before the picture is first drawn.
+    ASSERT_TRUE(Files::WriteSafely(path, AsText(TallTexture(GREEN))));
+
+    AddFlatCamera();
+    AddSquare("Sprite", {50, 50, 0}, Color::White(), 100).SetTexture(texture);
+    const ImageData picture = Graphics::CaptureScreen();
+    EXPECT_TRUE(Shows(picture, 50, 10, RED));
+    EXPECT_TRUE(Shows(picture, 50, 90, BLUE));
+}
+
+TEST(Drawing, AStoredTextureCutShortShowsWhatCouldBeReadAndSaysSo) {
+    const TemporaryFolder folder;
+    const std::string path = folder.path() / "bundle";
+    ASSERT_TRUE(Files::WriteSafely(path, AsText(TallTexture(BLUE))));
+    const auto texture = std::dynamic_pointer_cast<Texture>(Bundle::LoadFromFile(path)->LoadAsset("Picture"));
+    ASSERT_TRUE(texture);
+    // Cut short where it lies, as a failing disk would leave it.
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) * 2 / 3);
+
+    const LogCapture log;
+    AddFlatCamera();
+    AddSquare("Sprite", {50, 50, 0}, Color::White(), 100).SetTexture(texture);
+    const ImageData picture = Graphics::CaptureScreen();
+    EXPECT_TRUE(Shows(picture, 50, 10, RED));
+    EXPECT_TRUE(Shows(picture, 50, 90, BLACK)) << "what is missing is transparent";
+    EXPECT_EQ(log.Count("Cannot read all the pixels of the texture Picture"), 1);
 }
 
 TEST(Shaders, EveryBuiltInOneCompilesAndEveryMaterialLoads) {

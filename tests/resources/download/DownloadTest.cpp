@@ -97,7 +97,7 @@ TEST_F(DownloadTest, TextsAndPicturesLoadIntoMemory) {
 TEST_F(DownloadTest, ALocalWaveFileBecomesASound) {
     SoundData decoded;
     Assets::RegisterDecoder(AssetKind::SOUND, [&](PackedAsset& packed) {
-        decoded = SoundData::Decode(packed.bytes);
+        decoded = SoundData::Decode(packed.bytes());
         return std::make_shared<Asset>();
     });
     // Two samples, mono, 16 bits, 8000 a second.
