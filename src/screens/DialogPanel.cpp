@@ -13,6 +13,10 @@ bool DialogPanel::WatchVideo(std::string_view tag, std::string_view refusal, Run
     return OfferVideo(tag, refusal, UntilAnswered(std::move(onReward)), onRefused);
 }
 
+void DialogPanel::AnswerOnQuit(Run<> answer) {
+    m_AnswerOnQuit = UntilAnswered(std::move(answer));
+}
+
 Run<> DialogPanel::UntilAnswered(Run<> action) {
     return Bind(this, [this, action = std::move(action)] {
         if (hasOpen() && !m_IsLeaving) action();

@@ -16,6 +16,9 @@ protected:
     void OnClick(Button& button, Run<> handler);
     /// Shows a rewarded video as `OfferVideo` does, and says whether there was one.
     bool WatchVideo(std::string_view tag, std::string_view refusal, Run<> onReward, const Run<>& onRefused = {});
+    /// The answer given for the player if the game quits while the panel waits for one, so that a prize already
+    /// earned is not lost with it.
+    void AnswerOnQuit(Run<> answer);
 
     /// The button sound, the way out, and then the panel closes. `CloseSelfPanel` leaves at once.
     void Dismiss();
@@ -28,9 +31,11 @@ protected:
 
 private:
     void OnPanelHideComplete() final;
+    void OnApplicationQuit() override { m_AnswerOnQuit(); }
     Run<> UntilAnswered(Run<> action);
 
     bool m_IsLeaving = false;
+    Run<> m_AnswerOnQuit;
 };
 
 }  // namespace Zeb

@@ -63,10 +63,13 @@ void LevelUpPanel::ShowGold(bool isTutorial) {
     m_ClaimFiveText->SetText(TDLanguageTable::Get(isTutorial ? "LevelUpFree" : "LevelUpClaimFive"));
     m_NormalGetButton->object().SetActive(!isTutorial);
     m_ADButtonIcon->SetActive(!isTutorial);
+    // The level is already counted, so a game that quits meanwhile takes what the panel gives without a video.
     if (isTutorial) {
         OnClick(*m_ADGetButton, Bind(this, &LevelUpPanel::PayWithPrize, 1));
+        AnswerOnQuit(Bind(this, &LevelUpPanel::PayWithPrize, 1));
     } else {
         OnClick(*m_ADGetButton, Bind(this, &LevelUpPanel::OnADGetButtonClick));
+        AnswerOnQuit(Bind(this, &LevelUpPanel::OnNormalGetButtonClick));
     }
 }
 
