@@ -10,12 +10,14 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include "app/DurableDisk.h"
 #include "engine/system/Immortal.h"
 
-// This file defines the C library's own open, write, fsync, rename and close for the whole program. Each passes the
-// call on to the next definition, the real one, unless a watched step is due for its fault.
+// This file defines the C library's own open, write, fsync, rename, mkdir and close for the whole program. Each passes
+// the call on to the next definition, the real one, unless a watched step is due for its fault.
 
 namespace Zeb::Testing::FaultyDisk {
 namespace {
@@ -28,6 +30,7 @@ struct State {
     std::vector<Step> steps;
     /// Descriptors opened under the folder, with their paths.
     std::unordered_map<int, std::string> files;
+    std::optional<DurableDisk> disk;
 };
 
 /// Calls come until the very end of the process.
@@ -35,16 +38,33 @@ State& Watched() {
     return Engine::Immortal<State>();
 }
 
+/// Set while this file itself reads or writes the folder, whose calls then go straight through.
+thread_local bool t_Aside = false;
+
+/// Runs the body with this file's own calls let through; the caller holds the lock.
+template <class Body>
+void Aside(Body body) {
+    t_Aside = true;
+    body();
+    t_Aside = false;
+}
+
 template <class Function>
 Function* Real(const char* name) {
     return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
 }
 
+bool IsWatched(const State& state, std::string_view path) {
+    if (state.folder.empty() || !path.starts_with(state.folder)) return false;
+    return path.size() == state.folder.size() || path[state.folder.size()] == '/';
+}
+
 /// Records a step, and gives its fault if it is the one due. Nothing when the path is not watched.
 std::optional<Fault> Begin(std::string_view what, const std::string& path) {
+    if (t_Aside) return std::nullopt;
     State& state = Watched();
     const std::scoped_lock lock(state.mutex);
-    if (state.folder.empty() || !path.starts_with(state.folder)) return std::nullopt;
+    if (!IsWatched(state, path)) return std::nullopt;
     const bool due = static_cast<int>(state.steps.size()) == state.at;
     state.steps.push_back({std::string(what), path});
     return due ? state.fault : Fault::None;
@@ -60,10 +80,19 @@ Result End(Result result) {
 }
 
 std::optional<std::string> PathOf(int file) {
+    if (t_Aside) return std::nullopt;
     State& state = Watched();
     const std::scoped_lock lock(state.mutex);
     const auto found = state.files.find(file);
     return found == state.files.end() ? std::nullopt : std::optional(found->second);
+}
+
+/// Tells the disk of a file or folder just made.
+void Made(const char* path) {
+    if (t_Aside) return;
+    State& state = Watched();
+    const std::scoped_lock lock(state.mutex);
+    if (state.disk && IsWatched(state, path)) Aside([&] { state.disk->Made(path); });
 }
 
 int Refuse(int error) {
@@ -71,17 +100,24 @@ int Refuse(int error) {
     return -1;
 }
 
+bool Ends(std::optional<Fault> fault) {
+    return fault == Fault::Kill || fault == Fault::PowerCut || fault == Fault::TornPowerCut;
+}
+
 int OpenThrough(const char* real, const char* path, int flags, mode_t mode) {
     const std::optional<Fault> fault =
         path ? Begin((flags & O_DIRECTORY) ? "open folder" : "open", path) : std::nullopt;
-    if (fault == Fault::Kill) raise(SIGKILL);
+    if (Ends(fault)) EndNow(*fault);
     if (fault == Fault::Fail) return Refuse(EACCES);
+    struct stat status {};
+    const bool isNew = fault && (flags & O_CREAT) && lstat(path, &status) != 0;
     const int file = Real<int(const char*, int, ...)>(real)(path, flags, mode);
     if (!fault) return file;
     if (file >= 0) {
         const std::scoped_lock lock(Watched().mutex);
         Watched().files[file] = path;
     }
+    if (file >= 0 && isNew) Made(path);
     return End(file);
 }
 
@@ -95,13 +131,28 @@ void Watch(const std::filesystem::path& folder, Fault fault, int at) {
     state.at = at;
     state.steps.clear();
     state.files.clear();
+    Aside([&] { state.disk.emplace(folder); });
 }
 
 std::vector<Step> Stop() {
     State& state = Watched();
     const std::scoped_lock lock(state.mutex);
     state.folder.clear();
+    state.disk.reset();
     return std::move(state.steps);
+}
+
+void EndNow(Fault fault) {
+    State& state = Watched();
+    // Held to the end, so that no other thread touches the folder while it is put back.
+    state.mutex.lock();
+    if (state.disk && (fault == Fault::PowerCut || fault == Fault::TornPowerCut)) {
+        const auto unsynced = fault == Fault::PowerCut ? DurableDisk::Unsynced::Lost : DurableDisk::Unsynced::Torn;
+        Aside([&] { state.disk->CutPower(unsynced); });
+    }
+    raise(SIGKILL);
+    // SIGKILL cannot be caught.
+    std::abort();
 }
 
 }  // namespace Zeb::Testing::FaultyDisk
@@ -130,9 +181,9 @@ ssize_t write(int file, const void* bytes, size_t count) {
     const auto real = Real<ssize_t(int, const void*, size_t)>("write");
     const std::optional<std::string> path = PathOf(file);
     const std::optional<Fault> fault = path ? Begin("write", *path) : std::nullopt;
-    if (fault == Fault::Kill) {
+    if (Ends(fault)) {
         real(file, bytes, count / 2);
-        raise(SIGKILL);
+        EndNow(*fault);
     }
     if (fault == Fault::Fail) return Refuse(ENOSPC);
     const ssize_t written = real(file, bytes, count);
@@ -142,14 +193,20 @@ ssize_t write(int file, const void* bytes, size_t count) {
 int fsync(int file) {
     const std::optional<std::string> path = PathOf(file);
     const std::optional<Fault> fault = path ? Begin("sync", *path) : std::nullopt;
-    if (fault == Fault::Kill) raise(SIGKILL);
+    if (Ends(fault)) EndNow(*fault);
     if (fault == Fault::Fail) return Refuse(ENOSPC);
     const int result = Real<int(int)>("fsync")(file);
-    return fault ? End(result) : result;
+    if (!fault) return result;
+    if (result == 0) {
+        State& state = Watched();
+        const std::scoped_lock lock(state.mutex);
+        if (state.disk) Aside([&] { state.disk->Synced(file); });
+    }
+    return End(result);
 }
 
 int close(int file) {
-    {
+    if (!t_Aside) {
         const std::scoped_lock lock(Watched().mutex);
         Watched().files.erase(file);
     }
@@ -158,9 +215,15 @@ int close(int file) {
 
 int rename(const char* from, const char* to) {
     const std::optional<Fault> fault = to ? Begin("rename", to) : std::nullopt;
-    if (fault == Fault::Kill) raise(SIGKILL);
+    if (Ends(fault)) EndNow(*fault);
     if (fault == Fault::Fail) return Refuse(EACCES);
     const int result = Real<int(const char*, const char*)>("rename")(from, to);
     return fault ? End(result) : result;
+}
+
+int mkdir(const char* path, mode_t mode) {
+    const int result = Real<int(const char*, mode_t)>("mkdir")(path, mode);
+    if (result == 0) Made(path);
+    return result;
 }
 }

@@ -1,3 +1,4 @@
+#include <array>
 #include <csignal>
 #include <functional>
 #include <iterator>
@@ -14,9 +15,9 @@
 #include "save/record/DataRecord.h"
 #include "support/Game.h"
 
-// Each trial writes the player's save, the tutorial's record and a preference as the game does, on a disk that fails
-// or a process that dies at one step of those writes; a new process then loads what is there. The test's own process
-// never loads the game, so that every child starts from the files alone.
+// Each trial writes the player's save, the tutorial's record and a preference as the game does, on a disk that fails,
+// a process that dies or a machine that loses its power at one step of those writes; a new process then loads what
+// is there. The test's own process never loads the game, so that every child starts from the files alone.
 
 namespace Zeb::Testing {
 namespace {
@@ -128,7 +129,10 @@ protected:
         EXPECT_TRUE(first.exited()) << first.output;
         m_Old = first.output;
         CopyDataFolder(oldState());
-        const Ending dry = InChild([this] { return Encode(Progress(Fault::None, -1)); });
+        const Ending dry = InChild([] {
+            Progress(Fault::None, -1);
+            return Encode(FaultyDisk::Stop());
+        });
         m_Steps = Decode(dry.output);
         const auto renamed = [&](std::string_view what) {
             return std::ranges::count_if(m_Steps, [&](const Step& step) {
@@ -144,28 +148,52 @@ protected:
 
     fs::path oldState() const { return m_Copies.path() / "old"; }
 
-    /// Makes more progress on the faulty disk, and gives the steps of its writes.
-    std::vector<Step> Progress(Fault fault, int at) {
+    /// Makes more progress on the faulty disk, which is still watched after.
+    static void Progress(Fault fault, int at) {
         StartGame();
         FaultyDisk::Watch(Device::DataFolder(), fault, at);
         MakeProgress(2);
-        return FaultyDisk::Stop();
     }
 
-    /// Each value comes from the new or the old file, by whether that file was renamed into place. The preferences
-    /// are written twice: first with only the record new, then with both.
-    std::string Expected(const std::vector<Step>& steps) const {
+    /// Each value comes from the new or the old file, by whether that file was renamed into place, and after a power
+    /// cut whether its folder was synced since. The preferences are written twice: first with only the record new,
+    /// then with both.
+    std::string Expected(const std::vector<Step>& steps, Fault fault) const {
+        const bool needsSync = fault == Fault::PowerCut || fault == Fault::TornPowerCut;
         bool saved = false;
         int preferencesWrite = 0;
         int preferencesSaved = 0;
+        struct Renamed {
+            fs::path folder;
+            bool preferences = false;
+            int preferencesWrite = 0;
+        };
+        std::vector<Renamed> unsynced;
+        const auto settle = [&](const Renamed& renamed) {
+            if (renamed.preferences) {
+                preferencesSaved = renamed.preferencesWrite;
+            } else {
+                saved = true;
+            }
+        };
         for (const Step& step : steps) {
             const bool preferences = step.path.starts_with(Preferences::Location().string());
             if (preferences && step.what == "open" && step.path.ends_with(".tmp")) ++preferencesWrite;
-            if (step.what != "rename" || !step.done) continue;
-            if (preferences) {
-                preferencesSaved = preferencesWrite;
+            if (!step.done) continue;
+            const fs::path path = fs::path(step.path).lexically_normal();
+            if (step.what == "sync") {
+                std::erase_if(unsynced, [&](const Renamed& renamed) {
+                    if (renamed.folder != path) return false;
+                    settle(renamed);
+                    return true;
+                });
+            }
+            if (step.what != "rename") continue;
+            const Renamed renamed{path.parent_path(), preferences, preferencesWrite};
+            if (needsSync) {
+                unsynced.push_back(renamed);
             } else {
-                saved = true;
+                settle(renamed);
             }
         }
         const auto field = [&](int index, bool isNew) {
@@ -182,24 +210,41 @@ protected:
     std::vector<Step> m_Steps;
 };
 
-TEST_F(ProgressSurvives, AKillAtEachStepOfTheWrites) {
+class ProgressSurvivesAnEnd : public ProgressSurvives, public testing::WithParamInterface<Fault> {};
+
+TEST_P(ProgressSurvivesAnEnd, AtEachStepOfTheWrites) {
     ASSERT_NE(m_Old, m_New);
-    for (int at = 0; at < static_cast<int>(m_Steps.size()); ++at) {
-        SCOPED_TRACE(fmt::format("killed at {} {}", m_Steps[at].what, m_Steps[at].path));
-        const Ending killed = InChild([&] { return Encode(Progress(Fault::Kill, at)); });
-        EXPECT_TRUE(killed.killed()) << killed.output;
+    const Fault fault = GetParam();
+    // The last trial ends once every write is done, when all the progress must be kept.
+    for (int at = 0; at <= static_cast<int>(m_Steps.size()); ++at) {
+        const bool during = at < static_cast<int>(m_Steps.size());
+        SCOPED_TRACE(during ? fmt::format("ended at {} {}", m_Steps[at].what, m_Steps[at].path) : "ended after");
+        const Ending ended = InChild([&]() -> std::string {
+            Progress(fault, at);
+            FaultyDisk::EndNow(fault);
+        });
+        EXPECT_TRUE(ended.killed()) << ended.output;
         const std::vector<Step> before(m_Steps.begin(), m_Steps.begin() + at);
-        EXPECT_EQ(InChild(LoadedState).output, Expected(before));
+        EXPECT_EQ(InChild(LoadedState).output, during ? Expected(before, fault) : m_New);
         RestoreDataFolder(oldState());
     }
 }
+
+std::string NameOf(const testing::TestParamInfo<Fault>& info) {
+    constexpr std::array NAMES{"None", "Kill", "Fail", "PowerCut", "TornPowerCut"};
+    return NAMES.at(static_cast<std::size_t>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Progress, ProgressSurvivesAnEnd,
+                         testing::Values(Fault::Kill, Fault::PowerCut, Fault::TornPowerCut), NameOf);
 
 TEST_F(ProgressSurvives, AFailureAtEachStepOfTheWritesAndTheNextPause) {
     for (int at = 0; at < static_cast<int>(m_Steps.size()); ++at) {
         SCOPED_TRACE(fmt::format("failed at {} {}", m_Steps[at].what, m_Steps[at].path));
         const fs::path failed = m_Copies.path() / "failed";
         const Ending retried = InChild([&] {
-            const std::vector<Step> steps = Progress(Fault::Fail, at);
+            Progress(Fault::Fail, at);
+            const std::vector<Step> steps = FaultyDisk::Stop();
             CopyDataFolder(failed);
             // The next pause writes what the failure left unwritten.
             Frame::SetPaused(false);
@@ -209,7 +254,7 @@ TEST_F(ProgressSurvives, AFailureAtEachStepOfTheWritesAndTheNextPause) {
         EXPECT_TRUE(retried.exited()) << retried.output;
         EXPECT_EQ(InChild(LoadedState).output, m_New);
         RestoreDataFolder(failed);
-        EXPECT_EQ(InChild(LoadedState).output, Expected(Decode(retried.output)));
+        EXPECT_EQ(InChild(LoadedState).output, Expected(Decode(retried.output), Fault::Fail));
         RestoreDataFolder(oldState());
     }
 }
