@@ -238,6 +238,21 @@ std::string NameOf(const testing::TestParamInfo<Fault>& info) {
 INSTANTIATE_TEST_SUITE_P(Progress, ProgressSurvivesAnEnd,
                          testing::Values(Fault::Kill, Fault::PowerCut, Fault::TornPowerCut), NameOf);
 
+TEST_F(ProgressSurvives, AFirstSessionOnceSavedSurvivesAPowerCut) {
+    const fs::path dataFolder = Device::DataFolder();
+    fs::remove_all(dataFolder);
+    // Watched from the folder above, so that a power cut can also undo the making of the data folder itself.
+    const Ending cut = InChild([&]() -> std::string {
+        FaultyDisk::Watch(dataFolder.parent_path());
+        SkipTutorial();
+        StartGame();
+        MakeProgress(1);
+        FaultyDisk::EndNow(Fault::PowerCut);
+    });
+    EXPECT_TRUE(cut.killed()) << cut.output;
+    EXPECT_EQ(InChild(LoadedState).output, m_Old);
+}
+
 TEST_F(ProgressSurvives, AFailureAtEachStepOfTheWritesAndTheNextPause) {
     for (int at = 0; at < static_cast<int>(m_Steps.size()); ++at) {
         SCOPED_TRACE(fmt::format("failed at {} {}", m_Steps[at].what, m_Steps[at].path));

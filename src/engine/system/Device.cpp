@@ -64,8 +64,7 @@ fs::path DataFolder() {
     const fs::path chosen = Environment("XDG_DATA_HOME");
     fs::path folder = (chosen.empty() ? HomeFolder() / ".local/share" : fs::absolute(chosen)) / "zeb";
     // A folder that cannot be made is reported by the first write into it.
-    std::error_code ignored;
-    fs::create_directories(folder, ignored);
+    static_cast<void>(Files::MakeFolders(folder));
     return folder;
 }
 

@@ -4,6 +4,7 @@
 #include <cerrno>
 
 #include <fmt/format.h>
+#include <sys/stat.h>
 
 #include "engine/system/EngineLog.h"
 #include "engine/system/FileDescriptor.h"
@@ -44,8 +45,7 @@ std::error_code SyncFolder(const fs::path& path) {
 
 std::error_code Replace(const fs::path& path, const fs::path& temporary, std::string_view bytes) {
     const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    std::error_code error;
-    fs::create_directories(folder, error);
+    std::error_code error = MakeFolders(folder);
     if (!error) {
         error = WriteAndSync(temporary, bytes);
     }
@@ -57,6 +57,23 @@ std::error_code Replace(const fs::path& path, const fs::path& temporary, std::st
 }
 
 }  // namespace
+
+std::error_code MakeFolders(const fs::path& folder) {
+    fs::path clean = folder.lexically_normal();
+    if (!clean.has_filename()) clean = clean.parent_path();
+    if (std::error_code ignored; clean.empty() || fs::is_directory(clean, ignored)) return {};
+    const fs::path parent = clean.has_parent_path() ? clean.parent_path() : ".";
+    if (parent != clean) {
+        if (const std::error_code error = MakeFolders(parent)) return error;
+    }
+    // Another thread may have made it meanwhile.
+    if (mkdir(clean.c_str(), S_IRWXU | S_IRWXG | S_IRWXO) != 0 && errno != EEXIST) return LastError();
+    if (std::error_code ignored; !fs::is_directory(clean, ignored)) {
+        return std::make_error_code(std::errc::not_a_directory);
+    }
+    // A new folder is only on the disk once the folder that names it is.
+    return SyncFolder(parent);
+}
 
 std::optional<std::string> Read(const fs::path& path) {
     const FileDescriptor file(path, O_RDONLY);

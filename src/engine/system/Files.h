@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 /// Whole-file reads and writes. All of them may be called from any thread.
 namespace Zeb::Engine::Files {
@@ -14,6 +15,10 @@ std::optional<std::string> Read(const std::filesystem::path& path);
 /// Replaces the file, making its folder if need be, so that a crash or a power cut at any moment leaves either the old
 /// bytes or the new. Everything that stores player state goes through here. A failure is logged with its reason.
 [[nodiscard]] bool WriteSafely(const std::filesystem::path& path, std::string_view bytes);
+
+/// Makes the folder and those missing above it, each synced into the one above, so that a power cut cannot take
+/// away a folder and the files since written into it. Nothing to do for a folder that is there.
+std::error_code MakeFolders(const std::filesystem::path& folder);
 
 /// Renames a damaged file to "<name>.damaged" (then ".damaged2" and so on), out of the way of the next write.
 /// Returns the new path, or nothing when the file could not be moved.

@@ -7,6 +7,7 @@
 #include "core/Prelude.h"
 #include "engine/assets/Package.h"
 #include "engine/system/Device.h"
+#include "engine/system/Files.h"
 
 namespace Zeb::FilePath {
 
@@ -64,8 +65,7 @@ const std::string& persistentDownloadCachePath() {
 std::string GetPersistentPath(std::string_view subPath) {
     std::string path = persistentDataPath() + std::string(subPath);
     // Whoever writes there finds out, and reports it, when the folder could not be made.
-    std::error_code ignored;
-    fs::create_directories(path, ignored);
+    static_cast<void>(Files::MakeFolders(path));
     return path;
 }
 
