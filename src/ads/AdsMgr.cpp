@@ -48,6 +48,8 @@ void ForwardConsent(bool consents) {
     networks.UpdateConsentStatus(consents ? Status::Accepted : Status::Denied);
     networks.SetUserConsent(digit);
     networks.SubjectToGDPR(consents);
+    // This network's switch restricts: a player who declines must have the collection restricted, not the one who
+    // accepts.
     networks.RestrictDataCollection(!consents);
     networks.SetGDPRRequired(consents);
     networks.SetGDPRConsentString(digit);

@@ -89,7 +89,7 @@ Task GDPR::CheckRegion() {
     const WebRequest request(m_CheckIpUrl);
     co_await request;
     const std::optional<GeoData> place = ReadReply(request);
-    // The next start asks again.
+    // The next start asks again: a first start without a network must not leave a player in the region unasked.
     if (!place) co_return;
 
     if (MustAsk(place->CountryCode)) ShowGDPR();

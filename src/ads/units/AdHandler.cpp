@@ -1,6 +1,7 @@
 #include "ads/units/AdHandler.h"
 
 #include <algorithm>
+#include <exception>
 #include <map>
 
 #include "ads/units/AbstractAdsAdapter.h"
@@ -82,8 +83,13 @@ void AdHandler::HandleOnAdLoaded() {
 }
 
 void AdHandler::HandleOnAdFailedToLoad(const std::string& message) {
-    if (CheckIsSeriousFailedError(message)) PlatformAdHandlerState::Of(*m_Config).Pause();
-    Log::w("AD-AdLoadFailed:{0}-{1}", m_Config->id, message);
+    try {
+        if (CheckIsSeriousFailedError(message)) PlatformAdHandlerState::Of(*m_Config).Pause();
+        Log::w("AD-AdLoadFailed:{0}-{1}", m_Config->id, message);
+    } catch (const std::exception& failure) {
+        // Only the report is lost: the unit must still back off, or its slot would wait on it for ever.
+        Log::i("AD-LoadFailed {0}", failure.what());
+    }
     SetAdStateFailed();
     DoCleanAd();
     m_AdInterface->OnAdLoadFailed();

@@ -70,6 +70,7 @@ void DataAnalysisMgr::CountInstallDays() {
         Preferences::SetString(KEY_APP_INSTALL_TIME, today.ToDateString());
         Preferences::Save();
     }
+    // Calendar days, so that the day after a leap year's last day is day 1 and not day 0 again.
     m_InstallDays = today.DaysSince(installed.value_or(today));
     m_InstallDaysString = std::to_string(m_InstallDays);
     m_InstallDaysStringMax = std::to_string(std::min(m_InstallDays, MAX_LABELLED_DAY));

@@ -43,6 +43,7 @@ void FirebaseMessageMgr::RegisterDailyTopic() const {
     Log::i("Already Register Topic{0}", stored);
     const DateTime now = Clock::Now();
     const std::string today = Format("{0}-{1}-{2}", now.year(), now.month(), now.day());
+    // The whole date: a device that comes back on the same day of a later month still follows today's topic.
     if (stored == today) return;
 
     if (!stored.empty()) UnSubcribeTopic(stored);
