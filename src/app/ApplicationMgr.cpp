@@ -34,6 +34,7 @@ void ApplicationMgr::InitThirdLibConfig() {
 
 void ApplicationMgr::InitSDK() {
     BuglyMgr::S()->Init();
+    FacebookSocialAdapter::S()->Init();
     DataAnalysisMgr::S()->Init();
     SocialMgr::S()->Init();
 }

@@ -2,6 +2,8 @@
 
 #include "app/GameMgr.h"
 #include "app/startup/StartProcessModule.h"
+#include "core/events/EventSystem.h"
+#include "core/text/Format.h"
 #include "engine/Application.h"
 #include "support/Game.h"
 
@@ -25,6 +27,26 @@ TEST(StartUp, RunsItsStepsInOrderAndOpensTheGameAfterTheLogo) {
     EXPECT_THAT(log.lines(Severity::Warning), testing::IsEmpty());
     EXPECT_FALSE(GameMgr::S()->GetCom<StartProcessModule>());
     EXPECT_FALSE(UIMgr::S()->FindPanel(UIID::LogoPanel));
+}
+
+TEST(StartUp, TheEnginesNoticesReachTheBusInPairsAndTheQuitFlagComesFirst) {
+    StartGame();
+    std::vector<std::string> heard;
+    const auto listen = [&heard](EngineEventID key, std::string_view name) {
+        EventSystem::S()->Register(key, [&heard, name](int, const EventArgs& args) {
+            const bool flag = name == "quit" ? MonoSingleton::isApplicationQuit() : args.GetOr(0, false);
+            heard.push_back(Format("{0} {1}", name, flag));
+        });
+    };
+    listen(EngineEventID::OnApplicationPauseChange, "pause");
+    listen(EngineEventID::OnAfterApplicationPauseChange, "after pause");
+    listen(EngineEventID::OnApplicationFocusChange, "focus");
+    listen(EngineEventID::OnAfterApplicationFocusChange, "after focus");
+    listen(EngineEventID::OnApplicationQuit, "quit");
+    Scene::NotifyPause(true);
+    Scene::NotifyFocus(false);
+    Scene::NotifyQuit();
+    EXPECT_THAT(heard, ElementsAre("pause True", "after pause True", "focus False", "after focus False", "quit True"));
 }
 
 /// Takes two updates, or fails at the second.

@@ -21,6 +21,8 @@ private:
 /// Finds the scene's `WorldRoot`, once.
 class WorldMgr final : public TMonoSingleton<WorldMgr> {
 public:
+    static constexpr std::string_view SCENE_PATH = "[Singleton]/Mgr";
+
     static void Describe(Fields<WorldMgr>& fields);
 
     WorldRoot* worldRoot() const { return m_WorldRoot; }
