@@ -23,6 +23,8 @@ Task AssetBundleRes::StartIEnumeratorTask() {
     FinishWith(TakeRequestedAsset());
 }
 
+// Either way of loading ends here, so a file that is no bundle fails alike: a ready bundle always has its asset, and
+// only those are counted as loaded.
 bool AssetBundleRes::FinishWith(AssetRef<Asset> bundle) {
     m_UnloadFlag = true;
     if (bundle) {

@@ -22,6 +22,7 @@ Task InternalRes::StartIEnumeratorTask() {
     m_Request = Assets::LoadAsync(Name2Path(name()));
     co_await m_Request;
     const AssetRef<Asset> loaded = TakeRequestedAsset();
+    // A path that holds nothing fails here as it does in a synchronous load: a ready resource always has its asset.
     if (!loaded) Log::e("Failed to Load Resources:{0}", name());
     FinishLoad(loaded);
 }
