@@ -46,6 +46,7 @@ void GuideHighlightMask::Awake() {
     if (!m_RawImage) m_RawImage = GetComponent<RawImage>();
     if (!m_RawImage) return;
     m_RawImage->SetMaterial(m_Material);
+    // Black, but only as deep as the template has it: the game stays in sight under the mask.
     m_RawImage->SetColor(Color(0, 0, 0, m_RawImage->color().a));
 }
 
