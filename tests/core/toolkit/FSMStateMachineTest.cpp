@@ -68,6 +68,13 @@ TEST(FSMStateMachineTest, TheFactoryCachesUnlessToldToCreateAndKeepsItsFirstCrea
     creating->UnRegisterCreator(Key::A);
     EXPECT_EQ(creating->GetState(Key::A), nullptr);
     EXPECT_TRUE(log.Has("Not Find State Creator For: 0"));
+
+    FSMStateFactory<Trace> emptied(false);
+    emptied.RegisterCreator(Key::B, [] { return std::make_shared<TracingState>("B"); });
+    emptied.UnRegisterCreator(Key::B);
+    EXPECT_EQ(emptied.GetState(Key::B), nullptr);
+    EXPECT_EQ(FSMStateFactory<Trace>(false).GetState(Key::B), nullptr);
+    EXPECT_EQ(log.Count("Not Find State Creator For: 1"), 1);
 }
 
 }  // namespace

@@ -20,7 +20,10 @@ public:
     void RegisterCreator(auto key, StateCreator creator) {
         if (!creator) {
             Log::e("Can not register null State Creator.");
-        } else if (!m_CreatorMap.try_emplace(static_cast<int>(key), std::move(creator)).second) {
+            return;
+        }
+        m_HasCreators = true;
+        if (!m_CreatorMap.try_emplace(static_cast<int>(key), std::move(creator)).second) {
             Log::w("Already Register State Creator For: {0}", key);
         }
     }
@@ -36,7 +39,8 @@ public:
         const int id = static_cast<int>(key);
         const bool useCache = !forceCreate && !m_AlwaysCreate;
         if (useCache && m_StateCache.contains(id)) return GetStateFromCache(id);
-        if (m_CreatorMap.empty()) return nullptr;
+        // Only a factory that never had a creator is silent about a key it cannot make.
+        if (!m_HasCreators) return nullptr;
 
         const auto creator = m_CreatorMap.find(id);
         if (creator == m_CreatorMap.end()) {
@@ -57,6 +61,7 @@ private:
     bool m_AlwaysCreate;
     std::unordered_map<int, FSMStatePtr<T>> m_StateCache;
     std::unordered_map<int, StateCreator> m_CreatorMap;
+    bool m_HasCreators = false;
 };
 
 }  // namespace Zeb
