@@ -20,6 +20,8 @@ std::int64_t PassSecond(std::string_view target);
 
 TimeSpan GetSurplusTime(DateTime targetTime);
 TimeSpan GetPastTime(DateTime targetTime);
+// By the whole calendar date: the same day of another month is neither today nor yesterday, and the last day of a
+// month is the day before the first of the next.
 bool IsToday(DateTime targetTime);
 bool IsYesterday(DateTime targetTime);
 
