@@ -97,6 +97,28 @@ TEST_F(PackTest, AFullAtlasSpillsOverWithoutOverlap) {
     }
 }
 
+TEST_F(PackTest, AnAtlasHasHalvedCopiesUnlessNoneOfItsSpritesWantsThem) {
+    const auto square = [](std::string_view attributes) {
+        return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8" {}/>)", attributes);
+    };
+    Put("Resources/Flat/A.svg", square(R"(data-mipmaps="none")"));
+    Put("Resources/Flat/B.svg", fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" data-mipmaps="none">{}</svg>)",
+                                            R"(<svg id="C" width="8" height="8"/>)"));
+    Put("Resources/Mixed/A.svg", square(R"(data-mipmaps="none")"));
+    Put("Resources/Mixed/B.svg", square(R"(data-mipmaps="auto")"));
+    Put("Resources/Flat.texture.svg", square(R"(data-mipmaps="none")"));
+    Put("Resources/Halved.texture.svg", square(""));
+    const PackageFiles files = Run().files;
+
+    const auto levels = [&](const std::string& texture) {
+        return ImageData::Decode(files.at("Resources/" + texture + ".texture")).maxMipLevel;
+    };
+    EXPECT_EQ(levels("Flat/Atlas0"), 0);
+    EXPECT_EQ(levels("Mixed/Atlas0"), 2) << "as many as keep the sprites apart";
+    EXPECT_EQ(levels("Flat"), 0);
+    EXPECT_GT(levels("Halved"), 2);
+}
+
 TEST_F(PackTest, ConvertsOnlyWhatChanged) {
     Put("Resources/A.json", "{ \"a\": 1 } // one");
     Put("Resources/Config/B.json", "{}");
@@ -137,6 +159,7 @@ TEST_F(PackTest, ABadSourceIsNamedWithItsPlace) {
         {"Resources/A.svg", "<svg width='9cm' height='9'/>", "A.svg:1:2: width must be 1 plain number"},
         {"Resources/A.svg", "<svg width='9000' height='9'/>", "A.svg:1:2: width and height must come to"},
         {"Resources/A.svg", "<svg width='9' height='9' data-border='5'/>", "A.svg:1:2: the borders overlap"},
+        {"Resources/A.svg", "<svg width='9' height='9' data-mipmaps='no'/>", "A.svg:1:2: data-mipmaps must be"},
         {"Resources/A.png", "", "A.png: no source format"},
         {"Bundles/two/taken.json", "{}", "taken.json: the name \"taken\" is taken by"},
         {"Bundles/one/bundle.json", R"({"dependencies": ["none"]})", "dependencies[0]: there is no bundle"},

@@ -46,8 +46,9 @@ public:
         return best;
     }
 
+    /// With no halved copies until a sprite that wants them is placed on it.
     ImageData MakeTexture() const {
-        ImageData texture{.width = m_Used.x * CELL, .height = m_Used.y * CELL, .maxMipLevel = MAX_MIP_LEVEL};
+        ImageData texture{.width = m_Used.x * CELL, .height = m_Used.y * CELL, .maxMipLevel = 0};
         texture.pixels.resize(static_cast<std::size_t>(texture.width) * texture.height * ImageData::CHANNELS);
         return texture;
     }
@@ -117,7 +118,9 @@ std::vector<AssetEntry> PackAtlas(const std::string& prefix, std::span<const Ass
 
     std::vector<AssetEntry> entries{ListSprites(prefix, looseSprites)};
     for (Placed& placed : sprites) {
-        Blit(placed.sprite.image, textures[placed.page], placed.corner, SPRITE_MARGIN);
+        ImageData& texture = textures[placed.page];
+        Blit(placed.sprite.image, texture, placed.corner, SPRITE_MARGIN);
+        texture.maxMipLevel = std::max(texture.maxMipLevel, std::min(placed.sprite.image.maxMipLevel, MAX_MIP_LEVEL));
         SpriteData& data = placed.sprite.data;
         data.texture = textureName(placed.page);
         data.rect += glm::vec4(placed.corner, 0, 0);

@@ -72,6 +72,19 @@ public:
         return Number(picture, "data-scale", Number(root(), "data-scale", fallback));
     }
 
+    /// Whether the picture may have halved copies made for when it is drawn small.
+    bool HasMipmaps(pugi::xml_node picture) const {
+        pugi::xml_attribute given = picture.attribute("data-mipmaps");
+        if (!given) {
+            given = root().attribute("data-mipmaps");
+        }
+        const std::string_view value = given.as_string("auto");
+        if (value != "auto" && value != "none") {
+            Fail(picture, "data-mipmaps must be auto or none");
+        }
+        return value == "auto";
+    }
+
     /// Draws the root, or one <svg> child of it.
     ImageData Draw(pugi::xml_node picture, float scale, int maxSide) const {
         const glm::vec2 size = glm::round(Size(picture) * scale);
@@ -159,6 +172,9 @@ Engine::Bytes MakeSprite(const SvgDocument& document, pugi::xml_node picture) {
     const float scale = document.Scale(picture, SPRITE_SCALE);
     LooseSprite sprite{.image = document.Draw(picture, scale, MAX_SPRITE_SIDE)};
     BleedColors(sprite.image);
+    if (!document.HasMipmaps(picture)) {
+        sprite.image.maxMipLevel = 0;
+    }
 
     std::vector<float> border = document.Numbers(picture, "data-border", {1, 4}, {0});
     border.resize(4, float{border[0]});
@@ -200,6 +216,9 @@ void ConvertTexture(const Source& source, Output& output) {
     ImageData image = document.Draw(root, document.Scale(root, 1), MAX_TEXTURE_SIDE);
     BleedColors(image);
     image.repeat = wrap == "repeat";
+    if (!document.HasMipmaps(root)) {
+        image.maxMipLevel = 0;
+    }
     output.Add(source.name, Engine::AssetKind::TEXTURE, image.Encode());
 }
 
