@@ -38,6 +38,7 @@ void DrawFrame(const Surface& screen) {
         }
     }
     painter.DrawOverlay(screen);
+    Program::ReleaseCompiler();
 }
 
 }  // namespace
@@ -59,6 +60,7 @@ ImageData Capture(const Camera& camera) {
     Painter& painter = BeginFrame();
     painter.Clear(WholeOf(target), {0, 0, 0, 0});
     painter.DrawCamera(camera, WholeOf(target));
+    Program::ReleaseCompiler();
     return target.ReadPixels();
 }
 

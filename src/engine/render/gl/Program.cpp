@@ -83,7 +83,10 @@ void Check(GLuint object, GLenum status, GetStatus getStatus, GetLog getLog) {
 
 }  // namespace
 
+bool Program::s_HasCompiled = false;
+
 Program::Program(const ShaderSource& source, bool isTextured) : m_Source(source) {
+    s_HasCompiled = true;
     std::string common(COMMON);
     if (!isTextured) common += "#define texture(sampler, uv) vec4(1.0)\n";
     for (const auto& property : source.properties) {
@@ -101,6 +104,12 @@ Program::Program(const ShaderSource& source, bool isTextured) : m_Source(source)
     m_World = glGetUniformLocation(m_Object.id(), "uWorld");
     for (const auto& property : source.properties) {
         m_Properties.push_back(glGetUniformLocation(m_Object.id(), property.name.c_str()));
+    }
+}
+
+void Program::ReleaseCompiler() {
+    if (std::exchange(s_HasCompiled, false)) {
+        glReleaseShaderCompiler();
     }
 }
 

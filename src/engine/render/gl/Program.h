@@ -31,6 +31,10 @@ public:
     /// Throws BadDataError with the driver's complaint.
     Program(const ShaderSource& source, bool isTextured);
 
+    /// Once a frame's new programs are built, lets the driver free what it holds for compiling (a software driver
+    /// keeps some 6 MiB of it), which the next program built takes again, at a few milliseconds.
+    static void ReleaseCompiler();
+
     /// Makes it current, along with its shader's blending, depth and culling.
     void Use(const ViewUniforms& view, const Lighting& lighting) const;
     void SetValues(std::span<const Vec4> values) const;
@@ -44,6 +48,8 @@ private:
     int m_ViewProjection = -1;
     int m_World = -1;
     std::vector<int> m_Properties;
+
+    static bool s_HasCompiled;
 };
 
 }  // namespace Zeb::Engine
