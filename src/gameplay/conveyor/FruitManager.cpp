@@ -82,11 +82,24 @@ void FruitManager::InitMgr() {
     EventSystem::S()->Register(EventID::RoadFruitStop, Bind(this, &FruitManager::FruitPause));
 
     m_ResLoader.reset(ResLoader::Allocate("FruitManager"));
-    const auto addPool = [this](const std::string& name, int limit, int start) {
-        GameObjectPoolMgr::S()->AddPool(name, m_ResLoader->LoadSync<Template>(name), limit, start);
-    };
-    for (const auto& fruit : Player().m_FruitInfoList) addPool(fruit->m_FruitName, FRUIT_POOL_LIMIT, FRUIT_POOL_START);
-    for (const auto& prop : Player().m_PropInfoList) addPool(prop->m_PropName, BOX_POOL_LIMIT, BOX_POOL_START);
+    // The pool of a fruit that the player does not use yet is made when it first comes on the road, so as not to hold
+    // every kind's template and a road's worth of each from the start.
+    for (const auto& fruit : Player().m_UsedFruitInfoList)
+        AddPool(fruit->m_FruitName, FRUIT_POOL_LIMIT, FRUIT_POOL_START);
+    for (const auto& prop : Player().m_PropInfoList) AddPool(prop->m_PropName, BOX_POOL_LIMIT, BOX_POOL_START);
+}
+
+void FruitManager::AddPool(const std::string& name, int limit, int start) {
+    m_PoolsTried.insert(name);
+    if (AssetRef<Template> prefab = m_ResLoader->LoadSync<Template>(name)) {
+        GameObjectPoolMgr::S()->AddPool(name, std::move(prefab), limit, start);
+    }
+}
+
+SceneObject* FruitManager::Take(const std::string& name) {
+    // Once for each name: a template that is missing is not looked for again at every turn of the line.
+    if (!m_PoolsTried.contains(name) && DataIndexOf(name)) AddPool(name, FRUIT_POOL_LIMIT, 0);
+    return GameObjectPoolMgr::S()->Allocate(name);
 }
 
 void FruitManager::Excute() {
@@ -188,10 +201,10 @@ std::string FruitManager::RandomByWeight(int gold, int fruit, int weapon) {
 }
 
 void FruitManager::Respawn(const std::string& name) {
-    SceneObject* item = GameObjectPoolMgr::S()->Allocate(name);
+    SceneObject* item = Take(name);
     // The first fruit stands in for what cannot be had, or the line would shrink until nothing is left to cut.
     if (!item && !Player().m_FruitInfoList.empty()) {
-        item = GameObjectPoolMgr::S()->Allocate(Player().m_FruitInfoList.front()->m_FruitName);
+        item = Take(Player().m_FruitInfoList.front()->m_FruitName);
     }
     if (!item) return;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,7 @@ public:
 
     static void Describe(Fields<FruitManager>& fields);
 
-    /// Makes a pool for every fruit and box. Needs the player's data.
+    /// Makes a pool for every box and every fruit in use. Needs the player's data.
     void InitMgr();
     /// Lays the first line and sets it going.
     void Excute();
@@ -50,6 +51,9 @@ public:
     const std::vector<Handle<SceneObject>>& items() const { return m_Fruits; }
 
 private:
+    void AddPool(const std::string& name, int limit, int start);
+    /// An item from its pool, which a fruit gets the first time it is asked for.
+    SceneObject* Take(const std::string& name);
     void ReSpawn();
     void Circulate();
     std::vector<Handle<SceneObject>> CheckInRecycle() const;
@@ -64,6 +68,8 @@ private:
     float m_RecycleLength = 0;
 
     Pooled<ResLoader> m_ResLoader;
+    /// The names whose pool has been made, or tried for.
+    std::set<std::string, std::less<>> m_PoolsTried;
     std::vector<Handle<SceneObject>> m_Fruits;
     /// The templates that new items are drawn from.
     std::vector<std::string> m_PrefabName;
