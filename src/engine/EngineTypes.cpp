@@ -14,7 +14,19 @@
 namespace Zeb::Engine {
 namespace {
 
+/// A sound longer than this, such as the music, stays where it is stored and is read as it plays.
+constexpr double LONGEST_IN_MEMORY_SECONDS = 10;
+
 AssetRef<Asset> DecodeSound(PackedAsset& packed) {
+    const StoredEntry& entry = packed.entry;
+    const SoundData::Header header = SoundData::DecodeHeader(entry.Read(0, SoundData::Header::SIZE), entry.size);
+    const auto frames = static_cast<std::int64_t>(header.sampleCount) / header.channels;
+    if (static_cast<double>(frames) > LONGEST_IN_MEMORY_SECONDS * header.sampleRate) {
+        return std::make_shared<AudioClip>(header.sampleRate, header.channels, frames,
+                                           [read = entry.read](std::size_t offset, std::size_t size) {
+                                               return read(SoundData::Header::SIZE + offset, size);
+                                           });
+    }
     SoundData sound = SoundData::Decode(packed.bytes());
     return std::make_shared<AudioClip>(sound.sampleRate, sound.channels, std::move(sound.samples));
 }

@@ -70,6 +70,7 @@ void RunHeldFrame(Drawing drawing, const Callback<> onFrame) {  // NOLINT(perfor
 
 void Frame::Run(Drawing drawing) {
     RefreshPause();
+    Audio::Feed();
     if (!Holds().empty()) {
         RunHeldFrame(drawing, Holds().back()->m_OnFrame);
         return;

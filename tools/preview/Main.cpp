@@ -162,7 +162,8 @@ void Put(std::ostream& file, std::uint32_t value, int bytes) {
 void WriteWav(const std::filesystem::path& path, const AudioClip& clip) {
     constexpr int SAMPLE_BYTES = 2;
     constexpr int HEADER_BYTES = 36;
-    const auto dataBytes = static_cast<std::uint32_t>(clip.samples().size_bytes());
+    const std::vector<std::int16_t> samples = clip.ReadFrames(0, clip.frameCount());
+    const auto dataBytes = static_cast<std::uint32_t>(samples.size() * SAMPLE_BYTES);
     const auto channels = static_cast<std::uint32_t>(clip.channels());
     const auto rate = static_cast<std::uint32_t>(clip.sampleRate());
     std::ofstream file(path, std::ios::binary);
@@ -178,7 +179,7 @@ void WriteWav(const std::filesystem::path& path, const AudioClip& clip) {
     Put(file, SAMPLE_BYTES * 8, 2);
     file << "data";
     Put(file, dataBytes, 4);
-    for (const std::int16_t sample : clip.samples()) Put(file, static_cast<std::uint16_t>(sample), SAMPLE_BYTES);
+    for (const std::int16_t sample : samples) Put(file, static_cast<std::uint16_t>(sample), SAMPLE_BYTES);
     if (!file.flush()) throw std::runtime_error(fmt::format("Cannot write {}", path.string()));
 }
 

@@ -86,12 +86,22 @@ Bytes SoundData::Encode() const {
 }
 
 SoundData SoundData::Decode(ByteSpan bytes) {
+    const Header header = DecodeHeader(bytes, bytes.size());
+    ByteReader reader(bytes.subspan(2 * sizeof(std::int32_t)));
+    return {header.sampleRate, header.channels, reader.ReadArray<std::int16_t>()};
+}
+
+SoundData::Header SoundData::DecodeHeader(ByteSpan bytes, std::size_t encodedSize) {
     ByteReader reader(bytes);
-    SoundData sound{reader.Read<std::int32_t>(), reader.Read<std::int32_t>(), reader.ReadArray<std::int16_t>()};
-    RequireData(sound.sampleRate > 0 && sound.sampleRate <= MAX_SAMPLE_RATE, "the sound's sample rate is out of range");
-    RequireData(sound.channels == 1 || sound.channels == 2, "the sound is neither mono nor stereo");
-    RequireData(sound.samples.size() % sound.channels == 0, "the sound's channels differ in length");
-    return sound;
+    const Header header{reader.Read<std::int32_t>(), reader.Read<std::int32_t>(), reader.Read<std::uint32_t>()};
+    RequireData(header.sampleRate > 0 && header.sampleRate <= MAX_SAMPLE_RATE,
+                "the sound's sample rate is out of range");
+    RequireData(header.channels == 1 || header.channels == 2, "the sound is neither mono nor stereo");
+    RequireData(header.sampleCount % header.channels == 0, "the sound's channels differ in length");
+    RequireData(
+        encodedSize >= Header::SIZE && (encodedSize - Header::SIZE) / sizeof(std::int16_t) >= header.sampleCount,
+        "the data ends too early");
+    return header;
 }
 
 }  // namespace Zeb::Engine

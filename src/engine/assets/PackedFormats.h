@@ -71,12 +71,23 @@ struct SpriteData {
 
 /// 16-bit samples, the channels interleaved.
 struct SoundData {
+    /// What the encoding holds before the samples.
+    struct Header {
+        static constexpr std::size_t SIZE = 2 * sizeof(std::int32_t) + sizeof(std::uint32_t);
+
+        int sampleRate = 0;
+        int channels = 0;
+        std::size_t sampleCount = 0;
+    };
+
     int sampleRate = 44100;
     int channels = 1;
     std::vector<std::int16_t> samples;
 
     Bytes Encode() const;
     static SoundData Decode(ByteSpan bytes);
+    /// From the start of an encoding `encodedSize` bytes long, which must hold all the samples.
+    static Header DecodeHeader(ByteSpan header, std::size_t encodedSize);
 };
 
 /// One packed asset, not yet decoded.

@@ -85,6 +85,10 @@ void Audio::SetPaused(bool paused) {
     if (mixer()) mixer()->SetPaused(paused);
 }
 
+void Audio::Feed() {
+    if (mixer()) mixer()->Feed();
+}
+
 double Audio::time() {
     return s_PausedSince.value_or(Clock::realTime()) - s_SecondsPaused;
 }

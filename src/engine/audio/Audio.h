@@ -18,6 +18,8 @@ public:
 
     /// Holds every sound where it is.
     static void SetPaused(bool paused);
+    /// Reads ahead what the long sounds that are playing come to next. Called every frame.
+    static void Feed();
     /// The clock that sources go by: real time in seconds, less the pauses.
     static double time();
 

@@ -13,40 +13,119 @@ constexpr float GLIDE_SECONDS = 0.008F;
 constexpr float LIMITER_KNEE = 0.75F;
 constexpr float LIMITER_CEILING = 0.98F;
 constexpr float LIMITER_RELEASE_SECONDS = 0.15F;
+/// How much of a stored clip each voice holds, in the clip's seconds: enough to outlast a slow frame.
+constexpr double READ_AHEAD_SECONDS = 2;
+/// The cubic reaches one frame behind and two ahead.
+constexpr std::int64_t REACH_BEHIND = 1;
+constexpr std::int64_t REACH = REACH_BEHIND + 3;
 
-float SampleAt(const AudioClip& clip, std::int64_t frame, int channel, bool loop) {
+}  // namespace
+
+void Mixer::Window::Put(int channels, std::int64_t from, std::span<const std::int16_t> samples) {
+    const auto slots = static_cast<std::int64_t>(ring.size()) / channels;
+    for (std::size_t index = 0; index < samples.size(); ++index) {
+        const std::int64_t frame = from + static_cast<std::int64_t>(index) / channels;
+        ring[(frame % slots) * channels + static_cast<std::int64_t>(index) % channels] = samples[index];
+    }
+    end = from + static_cast<std::int64_t>(samples.size()) / channels;
+    first = std::max(first, end - slots);
+}
+
+namespace {
+
+/// The frame of the clip in this round of a loop, or in the one before or after it.
+float SampleAt(const AudioClip& clip, std::int64_t rounds, const auto& window, std::int64_t frame, int channel,
+               bool loop) {
     const std::int64_t count = clip.frameCount();
     if (frame < 0 || frame >= count) {
         if (!loop) return 0;
+        rounds += frame < 0 ? -1 : 1;
         frame = (frame + count) % count;
     }
-    return static_cast<float>(clip.samples()[frame * clip.channels() + channel]) / FULL_SCALE;
+    if (!clip.isStored()) return static_cast<float>(clip.samples()[frame * clip.channels() + channel]) / FULL_SCALE;
+    // What has not been read in time is heard as silence.
+    const std::int64_t at = rounds * count + frame;
+    if (at < window.first || at >= window.end) return 0;
+    const auto slots = static_cast<std::int64_t>(window.ring.size()) / clip.channels();
+    return static_cast<float>(window.ring[(at % slots) * clip.channels() + channel]) / FULL_SCALE;
 }
 
 /// A cubic through four neighbours: straight lines would make a clip of a low rate sound gritty.
-float Interpolate(const AudioClip& clip, double position, int channel, bool loop) {
+float Interpolate(const AudioClip& clip, std::int64_t rounds, const auto& window, double position, int channel,
+                  bool loop) {
     const auto frame = static_cast<std::int64_t>(position);
     const auto t = static_cast<float>(position - static_cast<double>(frame));
-    const float a = SampleAt(clip, frame - 1, channel, loop);
-    const float b = SampleAt(clip, frame, channel, loop);
-    const float c = SampleAt(clip, frame + 1, channel, loop);
-    const float d = SampleAt(clip, frame + 2, channel, loop);
+    const auto at = [&](std::int64_t offset) { return SampleAt(clip, rounds, window, frame + offset, channel, loop); };
+    const float a = at(-1);
+    const float b = at(0);
+    const float c = at(1);
+    const float d = at(2);
     return b + t / 2 * (c - a + t * (2 * a - 5 * b + 4 * c - d + t * (3 * (b - c) + d - a)));
 }
 
 }  // namespace
 
 void Mixer::Play(Owner owner, AssetRef<AudioClip> clip, const Controls& controls) {
+    Voice voice = Prepare({.owner = owner, .clip = std::move(clip), .controls = controls, .isOneShot = false});
     const std::lock_guard lock(m_Mutex);
-    for (Voice& voice : m_Voices) {
-        if (voice.owner == owner && !voice.isOneShot) voice.owner = nullptr;
+    for (Voice& other : m_Voices) {
+        if (other.owner == owner && !other.isOneShot) other.owner = nullptr;
     }
-    Add({.owner = owner, .clip = std::move(clip), .controls = controls, .isOneShot = false});
+    Add(std::move(voice));
 }
 
 void Mixer::PlayOneShot(Owner owner, AssetRef<AudioClip> clip, const Controls& controls) {
+    Voice voice = Prepare({.owner = owner, .clip = std::move(clip), .controls = controls, .isOneShot = true});
     const std::lock_guard lock(m_Mutex);
-    Add({.owner = owner, .clip = std::move(clip), .controls = controls, .isOneShot = true});
+    Add(std::move(voice));
+}
+
+Mixer::Voice Mixer::Prepare(Voice voice) {
+    voice.id = ++m_VoicesMade;
+    const AudioClip& clip = *voice.clip;
+    if (clip.isStored()) {
+        const auto slots = static_cast<std::int64_t>(READ_AHEAD_SECONDS * clip.sampleRate()) + REACH;
+        voice.window.ring.resize(static_cast<std::size_t>(slots * clip.channels()));
+        const bool loop = voice.controls.loop && !voice.isOneShot;
+        voice.window.Put(clip.channels(), 0, clip.ReadFrames(0, loop ? slots : std::min(slots, clip.frameCount())));
+    }
+    return voice;
+}
+
+void Mixer::Feed() {
+    struct Reading {
+        std::uint64_t voice;
+        AssetRef<AudioClip> clip;
+        std::int64_t from;
+        std::int64_t count;
+        std::vector<std::int16_t> samples;
+    };
+    std::vector<Reading> readings;
+    {
+        const std::lock_guard lock(m_Mutex);
+        for (Voice& voice : m_Voices) {
+            const AudioClip& clip = *voice.clip;
+            if (!clip.isStored() || voice.isOver) continue;
+            Window& window = voice.window;
+            const std::int64_t oldest = std::max<std::int64_t>(
+                voice.rounds * clip.frameCount() + static_cast<std::int64_t>(voice.position) - REACH_BEHIND, 0);
+            // A voice that got past what was read goes on from where it is.
+            if (window.end < oldest) window.first = window.end = oldest;
+            std::int64_t until = oldest + static_cast<std::int64_t>(window.ring.size()) / clip.channels();
+            if (!voice.controls.loop || voice.isOneShot) until = std::min(until, clip.frameCount());
+            if (until > window.end) readings.push_back({voice.id, voice.clip, window.end, until - window.end, {}});
+        }
+    }
+    // Read with the lock let go, since the audio thread may not wait for a file.
+    for (Reading& reading : readings) reading.samples = reading.clip->ReadFrames(reading.from, reading.count);
+    const std::lock_guard lock(m_Mutex);
+    for (const Reading& reading : readings) {
+        const auto voice = std::ranges::find(m_Voices, reading.voice, &Voice::id);
+        // Only a window that nothing else has moved meanwhile takes the frames that follow it.
+        if (voice != m_Voices.end() && voice->window.end == reading.from) {
+            voice->window.Put(reading.clip->channels(), reading.from, reading.samples);
+        }
+    }
 }
 
 void Mixer::Add(Voice voice) {
@@ -83,6 +162,7 @@ void Mixer::Mix(std::span<float> output) {
 
 void Mixer::MixVoice(Voice& voice, std::span<float> output) const {
     const AudioClip& clip = *voice.clip;
+    const Window& window = voice.window;
     const bool loop = voice.controls.loop && !voice.isOneShot;
     const bool isHalted = !voice.owner || voice.controls.paused || m_Paused;
     const float wantedGain = isHalted ? 0 : voice.controls.volume;
@@ -98,13 +178,15 @@ void Mixer::MixVoice(Voice& voice, std::span<float> output) const {
             return;
         }
         voice.gain += std::clamp(wantedGain - voice.gain, -glide, glide);
-        const float left = Interpolate(clip, voice.position, 0, loop);
-        const float right = clip.channels() == 1 ? left : Interpolate(clip, voice.position, 1, loop);
+        const float left = Interpolate(clip, voice.rounds, window, voice.position, 0, loop);
+        const float right =
+            clip.channels() == 1 ? left : Interpolate(clip, voice.rounds, window, voice.position, 1, loop);
         output[index] += left * voice.gain;
         output[index + 1] += right * voice.gain;
 
         voice.position += step;
         if (voice.position >= end) {
+            voice.rounds += static_cast<std::int64_t>(voice.position / end);
             voice.position = std::fmod(voice.position, end);
             voice.isOver = !loop;
         }

@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/Frame.h"
+#include "engine/assets/AssetKind.h"
+#include "engine/assets/Bundle.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Mixer.h"
@@ -39,12 +41,71 @@ std::vector<float> Hear(Mixer& mixer, std::size_t frames) {
 TEST(MixerTest, ALoopIsResampledAndPitchedWithoutASeam) {
     const auto wave = [](double frame) { return std::sin(frame * 2 * std::numbers::pi / 20) / 2; };
     std::vector<std::int16_t> period;
+    period.reserve(20);
     for (int frame = 0; frame < 20; ++frame) period.push_back(static_cast<std::int16_t>(wave(frame) * 32768));
     Mixer mixer(4 * RATE);
     mixer.Play(this, std::make_shared<AudioClip>(RATE, 1, period), {.volume = 0.5F, .pitch = 1.5F, .loop = true});
 
     const std::vector<float> heard = Hear(mixer, 500);
     for (int frame = 0; frame < 500; ++frame) ASSERT_NEAR(heard[frame], wave(frame * 1.5 / 4) / 2, 0.001) << frame;
+}
+
+/// The same samples, left where they are stored.
+AssetRef<AudioClip> Stored(const AudioClip& clip) {
+    const std::span<const std::int16_t> samples = clip.samples();
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(samples.data());
+    return std::make_shared<AudioClip>(clip.sampleRate(), clip.channels(), clip.frameCount(),
+                                       PartsOf(Bytes(bytes, bytes + samples.size_bytes())));
+}
+
+TEST(MixerTest, AStoredClipSoundsAsItWouldInMemoryWhileItIsFedEveryFrame) {
+    // Longer than a voice holds of it at once, in stereo, and played faster than written.
+    std::vector<std::int16_t> samples;
+    samples.reserve(2 * 3 * RATE);
+    for (int frame = 0; frame < 3 * RATE; ++frame) {
+        samples.push_back(static_cast<std::int16_t>(std::sin(frame * 0.01) * 16000));
+        samples.push_back(static_cast<std::int16_t>((frame % 997) * 30));
+    }
+    const auto inMemory = std::make_shared<AudioClip>(RATE, 2, samples);
+    for (const bool loop : {true, false}) {
+        Mixer heard(RATE);
+        Mixer expected(RATE);
+        heard.Play(this, Stored(*inMemory), {.pitch = 1.3F, .loop = loop});
+        expected.Play(this, inMemory, {.pitch = 1.3F, .loop = loop});
+        // Ten seconds, a frame of a sixtieth of a second at a time: past the end, or round the loop four times.
+        for (int frame = 0; frame < 600; ++frame) {
+            heard.Feed();
+            std::vector<float> got(RATE / 60 * Mixer::CHANNELS);
+            std::vector<float> wanted(got.size());
+            heard.Mix(got);
+            expected.Mix(wanted);
+            ASSERT_EQ(got, wanted) << "frame " << frame << (loop ? " of the loop" : "");
+        }
+    }
+}
+
+TEST(AudioClipTest, OnlyALongSoundStaysWhereItIsStored) {
+    for (const int seconds : {1, 11}) {
+        SoundData sound{.sampleRate = RATE, .channels = 2};
+        sound.samples.reserve(2 * seconds * RATE);
+        for (int sample = 0; sample < 2 * seconds * RATE; ++sample) sound.samples.push_back(sample % 30000);
+        const auto bundle = std::make_shared<Bundle>(
+            BundleFile(BundleData{"b", {}, {{"Tune", std::string(AssetKind::SOUND), sound.Encode()}}}.Encode()));
+        const auto clip = std::dynamic_pointer_cast<AudioClip>(bundle->LoadAsset("Tune"));
+        ASSERT_TRUE(clip);
+        EXPECT_EQ(clip->isStored(), seconds > 10);
+        EXPECT_EQ(clip->frameCount(), seconds * RATE);
+        const std::vector<std::int16_t> wrapped = clip->ReadFrames(clip->frameCount() - 1, 2);
+        EXPECT_EQ(wrapped, (std::vector<std::int16_t>{sound.samples.end()[-2], sound.samples.end()[-1], 0, 1}));
+    }
+}
+
+TEST(MixerTest, AStoredClipThatIsNotFedInTimeFallsSilentAndThenGoesOn) {
+    Mixer mixer(RATE);
+    mixer.Play(this, Stored(*Level(0.5F, 10)), {});
+    EXPECT_THAT(Hear(mixer, 3 * RATE), testing::Contains(0.0F)) << "past what was read at the start";
+    mixer.Feed();
+    EXPECT_THAT(Hear(mixer, RATE), Each(0.5F));
 }
 
 TEST(MixerTest, OneShotsAddUpBelowFullScaleAndEnd) {
