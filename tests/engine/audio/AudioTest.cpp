@@ -204,5 +204,32 @@ TEST(AudioThreadTest, SoundReachesTheDeviceAndCeasesWhileTheGameIsPaused) {
     EXPECT_TRUE(comesToPlay(0));
 }
 
+TEST(AudioThreadTest, AStoredLoopPlaysOnWhileTheFramesReadItAhead) {
+    const TemporaryFolder folder;
+    const std::filesystem::path recording = folder.path() / "heard.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+    auto& source = SceneObject::Create("Source").AddComponent<AudioSource>();
+    // Half a second, which the voice goes round many times, each round read afresh.
+    source.SetClip(Stored(*Level(0.5F, 0.5F)));
+    source.SetLoop(true);
+    source.Play();
+    ASSERT_TRUE(Audio::mixer());
+
+    // Five seconds of the device's own time, more than twice what a voice holds unfed.
+    constexpr std::size_t SECOND = 44100 * Mixer::CHANNELS * sizeof(float);
+    std::string heard;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (heard.size() < 5 * SECOND && std::chrono::steady_clock::now() < deadline) {
+        Audio::Feed();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        heard = Files::Read(recording).value_or("");
+    }
+    ASSERT_GE(heard.size(), 5 * SECOND);
+    std::vector<float> last(SECOND / sizeof(float));
+    std::memcpy(last.data(), heard.data() + heard.size() - SECOND, SECOND);
+    EXPECT_THAT(last, Each(FloatNear(0.5F, 0.001F)));
+}
+
 }  // namespace
 }  // namespace Zeb::Engine
