@@ -169,13 +169,9 @@ int open(const char* path, int flags, ...) {
     return OpenThrough("open", path, flags, mode);
 }
 
-int open64(const char* path, int flags, ...) {
-    va_list arguments;
-    va_start(arguments, flags);
-    const auto mode = (flags & (O_CREAT | O_TMPFILE)) ? va_arg(arguments, mode_t) : 0;
-    va_end(arguments);
-    return OpenThrough("open64", path, flags, mode);
-}
+// On a 64-bit system every file is large, so open64 is the same call as open; the C library makes it so too.
+static_assert(sizeof(off_t) == sizeof(off64_t));
+int open64(const char* path, int flags, ...) __attribute__((alias("open")));
 
 ssize_t write(int file, const void* bytes, size_t count) {
     const auto real = Real<ssize_t(int, const void*, size_t)>("write");

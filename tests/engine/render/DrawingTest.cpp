@@ -175,35 +175,41 @@ Bytes TallTexture(Color top) {
     return BundleData{"b", {}, {{"Picture", std::string(AssetKind::TEXTURE), image.Encode()}}}.Encode();
 }
 
-TEST(Drawing, AStoredTextureIsReadWhenFirstDrawnFromTheFileItWasLoadedFrom) {
+/// The tall texture, blue above, in a bundle file of its own that it was loaded from but not yet read.
+struct StoredTexture {
+    StoredTexture() {
+        EXPECT_TRUE(Files::WriteSafely(path, AsText(TallTexture(BLUE))));
+        texture = std::dynamic_pointer_cast<Texture>(Bundle::LoadFromFile(path)->LoadAsset("Picture"));
+    }
+
     const TemporaryFolder folder;
     const std::string path = folder.path() / "bundle";
-    ASSERT_TRUE(Files::WriteSafely(path, AsText(TallTexture(BLUE))));
-    const auto texture = std::dynamic_pointer_cast<Texture>(Bundle::LoadFromFile(path)->LoadAsset("Picture"));
-    ASSERT_TRUE(texture);
-    EXPECT_EQ(texture->width(), 1024);
+    std::shared_ptr<Texture> texture;
+};
+
+TEST(Drawing, AStoredTextureIsReadWhenFirstDrawnFromTheFileItWasLoadedFrom) {
+    const StoredTexture stored;
+    ASSERT_TRUE(stored.texture);
+    EXPECT_EQ(stored.texture->width(), 1024);
     // An update replaces the file before the picture is first drawn.
-    ASSERT_TRUE(Files::WriteSafely(path, AsText(TallTexture(GREEN))));
+    ASSERT_TRUE(Files::WriteSafely(stored.path, AsText(TallTexture(GREEN))));
 
     AddFlatCamera();
-    AddSquare("Sprite", {50, 50, 0}, Color::White(), 100).SetTexture(texture);
+    AddSquare("Sprite", {50, 50, 0}, Color::White(), 100).SetTexture(stored.texture);
     const ImageData picture = Graphics::CaptureScreen();
     EXPECT_TRUE(Shows(picture, 50, 10, RED));
     EXPECT_TRUE(Shows(picture, 50, 90, BLUE));
 }
 
 TEST(Drawing, AStoredTextureCutShortShowsWhatCouldBeReadAndSaysSo) {
-    const TemporaryFolder folder;
-    const std::string path = folder.path() / "bundle";
-    ASSERT_TRUE(Files::WriteSafely(path, AsText(TallTexture(BLUE))));
-    const auto texture = std::dynamic_pointer_cast<Texture>(Bundle::LoadFromFile(path)->LoadAsset("Picture"));
-    ASSERT_TRUE(texture);
+    const StoredTexture stored;
+    ASSERT_TRUE(stored.texture);
     // Cut short where it lies, as a failing disk would leave it.
-    std::filesystem::resize_file(path, std::filesystem::file_size(path) * 2 / 3);
+    std::filesystem::resize_file(stored.path, std::filesystem::file_size(stored.path) * 2 / 3);
 
     const LogCapture log;
     AddFlatCamera();
-    AddSquare("Sprite", {50, 50, 0}, Color::White(), 100).SetTexture(texture);
+    AddSquare("Sprite", {50, 50, 0}, Color::White(), 100).SetTexture(stored.texture);
     const ImageData picture = Graphics::CaptureScreen();
     EXPECT_TRUE(Shows(picture, 50, 10, RED));
     EXPECT_TRUE(Shows(picture, 50, 90, BLACK)) << "what is missing is transparent";
