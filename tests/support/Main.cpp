@@ -1,12 +1,7 @@
-#include <gtest/gtest.h>
-
 #include "app/AppTypes.h"
-#include "support/Testing.h"
+#include "support/Runner.h"
 
 int main(int argc, char** argv) {
-    testing::InitGoogleTest(&argc, argv);
-    const Zeb::Testing::TemporaryFolder dataHome;
-    Zeb::Testing::Isolate(dataHome.path());
-    Zeb::RegisterAllTypes();
-    return RUN_ALL_TESTS();
+    // ctest's own limit, so that a case that hangs fails alike however it is run.
+    return Zeb::Testing::RunCases(argc, argv, &Zeb::RegisterAllTypes, std::chrono::seconds(ZEB_TEST_TIMEOUT));
 }
