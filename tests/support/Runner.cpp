@@ -190,7 +190,9 @@ public:
     }
 
 private:
-    enum class Outcome { PASSED, SKIPPED, FAILED };
+    enum Outcome { PASSED, SKIPPED, FAILED };
+    /// gtest's own marks, which also tell how a case ended.
+    static constexpr std::array<std::string_view, 3> TAGS = {"[       OK ]", "[  SKIPPED ]", "[  FAILED  ]"};
     struct Verdict {
         Outcome outcome = Outcome::PASSED;
         /// Why it failed, where gtest's own report cannot say: a signal, a time-out or an odd exit code.
@@ -238,6 +240,7 @@ private:
         }
 
         const std::string output = ReadAll(child.output.get());
+        const std::string& name = (*m_Cases)[child.index];
         Verdict& verdict = m_Verdicts[child.index];
         if (child.killed) {
             verdict = {Outcome::FAILED, fmt::format("timed out after {} s", m_Limit.count())};
@@ -247,13 +250,15 @@ private:
         } else if (WEXITSTATUS(status) != 0) {
             verdict = {Outcome::FAILED,
                        WEXITSTATUS(status) == 1 ? "" : fmt::format("exit code {}", WEXITSTATUS(status))};
-        } else if (output.find("[  SKIPPED ]") != std::string::npos) {
+        } else if (output.find(fmt::format("{} {} (", TAGS[SKIPPED], name)) != std::string::npos) {
             verdict = {Outcome::SKIPPED, ""};
+        } else if (output.find(fmt::format("{} {} (", TAGS[PASSED], name)) == std::string::npos) {
+            // A case that quits the program early, or a name the program did not know, must not pass unseen.
+            verdict = {Outcome::FAILED, "ended without a verdict"};
         }
 
-        constexpr std::array<std::string_view, 3> TAGS = {"[       OK ]", "[  SKIPPED ]", "[  FAILED  ]"};
         if (verdict.outcome == Outcome::FAILED) fmt::print("{}", output);
-        fmt::print("{} {} ({} ms){}{}\n", TAGS[static_cast<int>(verdict.outcome)], (*m_Cases)[child.index],
+        fmt::print("{} {} ({} ms){}{}\n", TAGS[verdict.outcome], name,
                    std::chrono::duration_cast<std::chrono::milliseconds>(took).count(),
                    verdict.cause.empty() ? "" : ", ", verdict.cause);
         std::fflush(stdout);
@@ -329,7 +334,16 @@ int RunCases(int argc, char** argv, const std::function<void()>& prepare, std::c
     std::vector<std::string> arguments(argv, argv + argc);
     testing::InitGoogleTest(&argc, argv);
     const std::string filter = GTEST_FLAG_GET(filter);
-    if (GTEST_FLAG_GET(list_tests) || NamesOneCase(filter) || AsksForHelp(argc, argv)) return RunHere(prepare);
+    if (AsksForHelp(argc, argv)) {
+        const int status = RunHere(prepare);
+        fmt::print(
+            "\nEach case runs in a process of its own, unless one case is named to run once:\n\n  {}N\n"
+            "      Run N cases at once ({} by default).\n",
+            JOBS_FLAG, DEFAULT_JOBS);
+        return status;
+    }
+    // A case repeated in one process would meet what its first run left behind.
+    if (GTEST_FLAG_GET(list_tests) || (NamesOneCase(filter) && GTEST_FLAG_GET(repeat) == 1)) return RunHere(prepare);
     try {
         return RunApart(std::move(arguments), filter, GTEST_FLAG_GET(repeat), limit);
     } catch (const std::exception& error) {

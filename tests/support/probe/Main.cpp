@@ -1,5 +1,5 @@
-// A test program for the runner itself: two cases that fail if they share a process or a data folder, and three that
-// fail in the ways the runner must name. ctest runs it whole, as a person would.
+// A test program for the runner itself: two cases that fail if they share a process or a data folder, one skipped,
+// and four that fail in the ways the runner must tell apart. ctest runs it whole, as a person would.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -28,12 +28,20 @@ TEST(Alone, Second) {
     ExpectAlone();
 }
 
+TEST(Skips, Always) {
+    GTEST_SKIP() << "not here";
+}
+
 TEST(Fails, ByExpecting) {
     EXPECT_EQ(s_CasesHere, -1);
 }
 
 TEST(Fails, ByCrashing) {
     std::abort();
+}
+
+TEST(Fails, ByQuittingEarly) {
+    std::exit(0);
 }
 
 TEST(Fails, ByHanging) {
