@@ -250,9 +250,9 @@ private:
         } else if (WEXITSTATUS(status) != 0) {
             verdict = {Outcome::FAILED,
                        WEXITSTATUS(status) == 1 ? "" : fmt::format("exit code {}", WEXITSTATUS(status))};
-        } else if (output.find(fmt::format("{} {} (", TAGS[SKIPPED], name)) != std::string::npos) {
+        } else if (output.find(fmt::format("{} {} (", TAGS[Outcome::SKIPPED], name)) != std::string::npos) {
             verdict = {Outcome::SKIPPED, ""};
-        } else if (output.find(fmt::format("{} {} (", TAGS[PASSED], name)) == std::string::npos) {
+        } else if (output.find(fmt::format("{} {} (", TAGS[Outcome::PASSED], name)) == std::string::npos) {
             // A case that quits the program early, or a name the program did not know, must not pass unseen.
             verdict = {Outcome::FAILED, "ended without a verdict"};
         }
@@ -313,7 +313,7 @@ int RunHere(const std::function<void()>& prepare) {
 int RunApart(std::vector<std::string> arguments, const std::string& filter, int repeat, std::chrono::seconds limit) {
     const int jobs = JobsAsked(arguments);
     Runner runner(std::move(arguments), jobs, limit);
-    // Blocked, SIGCHLD waits for the runner to take it; otherwise it would be lost while the runner is not waiting.
+    // Blocked, a child's end waits for the runner to take it, even when it comes while the runner is busy.
     sigset_t childEnded{};
     sigemptyset(&childEnded);
     sigaddset(&childEnded, SIGCHLD);
