@@ -1,3 +1,5 @@
+#include <future>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -27,6 +29,24 @@ struct Homeless : TMonoSingleton<Homeless> {
     void OnSingletonInit() override { inits += S() == this ? 1 : 100; }
     int inits = 0;
 };
+
+/// Fails to start the first time.
+struct Touchy : TMonoSingleton<Touchy> {
+    void OnSingletonInit() override {
+        if (!std::exchange(s_Refused, true)) throw std::runtime_error("not yet");
+    }
+    static inline bool s_Refused = false;
+};
+
+TEST(SingletonThread, AComponentSingletonThatFailsToStartLetsOtherThreadsIn) {
+    EXPECT_THROW(Touchy::S(), std::runtime_error);
+    auto read = std::make_shared<std::promise<Touchy*>>();
+    std::thread([read] { read->set_value(Touchy::S()); }).detach();
+    auto answer = read->get_future();
+    ASSERT_EQ(answer.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_EQ(answer.get(), Touchy::S());
+    EXPECT_EQ(Scene::CountObjects(), 1U);
+}
 
 TEST(SingletonThread, OnlyTheCreatingThreadSeesAnInstanceThatIsStillStarting) {
     std::vector<std::jthread> readers;
