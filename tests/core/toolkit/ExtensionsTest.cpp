@@ -79,7 +79,11 @@ TEST(NameExtensions, OnlyAnUnknownClassIsReported) {
     EXPECT_FALSE(CreateHandler<Peeler>("Juicer"));
     EXPECT_FALSE(CreateHandler(""));
     EXPECT_FALSE(CreateHandler("Masher"));
-    EXPECT_THAT(log.errors(), testing::ElementsAre("Not Find Handler Class:Masher"));
+    RegisterComponents<RigidBody>();
+    for (const char* other : {"RigidBody", "Zeb.Engine.RigidBody"}) EXPECT_FALSE(CreateHandler(other)) << other;
+    EXPECT_FALSE(CreateHandler("Zeb.RigidBody"));
+    EXPECT_THAT(log.errors(),
+                testing::ElementsAre("Not Find Handler Class:Masher", "Not Find Handler Class:Zeb.RigidBody"));
 }
 
 TEST(MeasureUnitHelper, CarriesBorrowsAndRefusesToGoBelowZero) {
