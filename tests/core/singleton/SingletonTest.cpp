@@ -1,4 +1,5 @@
 #include <future>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -49,8 +50,11 @@ TEST(SingletonThread, AComponentSingletonThatFailsToStartLetsOtherThreadsIn) {
 }
 
 TEST(SingletonThread, OnlyTheCreatingThreadSeesAnInstanceThatIsStillStarting) {
+    constexpr int READERS = 4;
     std::vector<std::jthread> readers;
-    for (int reader = 0; reader < 4; ++reader) readers.emplace_back([] { EXPECT_EQ(SlowStarter::S()->inits, 1); });
+    readers.reserve(READERS);
+    for (int reader = 0; reader < READERS; ++reader)
+        readers.emplace_back([] { EXPECT_EQ(SlowStarter::S()->inits, 1); });
     readers.clear();
     EXPECT_TRUE(SlowStarter::S()->sawItself);
 
