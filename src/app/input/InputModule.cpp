@@ -9,35 +9,36 @@
 namespace Zeb {
 namespace {
 
-void ShowBackKeydownTips() {
+constexpr std::pair<Key, void (*)()> SHORTCUTS[] = {
+    {Key::F1, &InputModule::OnClickF1}, {Key::F2, &InputModule::OnClickF2}, {Key::F3, &InputModule::OnClickF3},
+    {Key::F4, &InputModule::OnClickF4}, {Key::F5, &InputModule::OnClickF5}, {Key::F6, &InputModule::OnClickF6}};
+
+}  // namespace
+
+void InputModule::ShowBackKeydownTips() {
     FloatMessage::S()->ShowMsg(TDLanguageTable::Get("Press Again to Quit"));
 }
 
-void OnClickF1() {
+void InputModule::OnClickF1() {
     PlayerInfoMgr::data()->AddGoldCount(BigInteger("100000000000000000000000"), false);
     PlayerInfoMgr::data()->AddDiamondCount(50);
 }
 
-void OnClickF2() {
+void InputModule::OnClickF2() {
     PlayerInfoMgr::data()->AddCutCount(100);
 }
 
-void OnClickF3() {
+void InputModule::OnClickF3() {
     FloatMessage::S()->ShowMsg("AD Is Not Ready");
 }
 
-void OnClickF4() {
+void InputModule::OnClickF4() {
     EffectControl::S()->PlayDropMoney(MoneyEffect::Golds);
 }
 
-void OnClickF6() {
+void InputModule::OnClickF6() {
     PlayerInfoMgr::data()->Reborn(/*superReborn=*/true);
 }
-
-constexpr std::pair<Key, void (*)()> SHORTCUTS[] = {
-    {Key::F1, OnClickF1}, {Key::F2, OnClickF2}, {Key::F3, OnClickF3}, {Key::F4, OnClickF4}, {Key::F6, OnClickF6}};
-
-}  // namespace
 
 void InputModule::OnComAwake() {
     m_KeyCodeTracker.SetDefaultProcessListener(ShowBackKeydownTips);

@@ -6,9 +6,21 @@
 
 namespace Zeb {
 
-/// The keys: the back key, and the developer shortcuts F1 to F6, which act on release.
+/// The keys: the back key, and the developer shortcuts F1 to F6, which act on release once a game is under way.
 class InputModule final : public AbstractModule {
 public:
+    /// The toast of the first of two presses that quit.
+    static void ShowBackKeydownTips();
+
+    // The shortcuts, which need the player's data: a fortune of gold and 50 diamonds, 100 cuts, the toast of a
+    // missing video, the gold shower, nothing yet, and a rebirth that keeps half the gold.
+    static void OnClickF1();
+    static void OnClickF2();
+    static void OnClickF3();
+    static void OnClickF4();
+    static void OnClickF5() {}
+    static void OnClickF6();
+
     static void OnSceneLoadResult(const std::string& sceneName, bool result);
 
 private:

@@ -20,6 +20,10 @@ void AbstractActor::AddCom(AbstractMonoCom* com) {
 }
 
 void AbstractActor::Enlist(ICom& com, Trackable& alive) {
+    // A component destroyed by hand, or a scene component by the engine, left its entries behind; the sorted insert
+    // below must not meet them.
+    std::erase_if(m_ComponentList, [](const Entry& entry) { return !entry.alive; });
+    std::erase_if(m_UpdateComList, [](const auto& plain) { return !plain; });
     if (GetCom(typeid(com))) {
         Log::w("Already Add Component:{0}", object().name());
         return;

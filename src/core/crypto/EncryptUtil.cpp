@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "core/helpers/TextUtil.h"
+#include "core/text/Format.h"
 
 namespace Zeb::EncryptUtil {
 namespace {
@@ -170,12 +171,12 @@ std::string HmacSha512(std::string_view value, std::string_view keyVal) {
 }
 
 std::string ToHexString(std::span<const uint8_t> bytes) {
-    return Bytes2Str(bytes, "{0:02X}");
+    return Bytes2Str(bytes, "{0:X2}");
 }
 
 std::string Bytes2Str(std::span<const uint8_t> source, std::string_view formatStr) {
     std::string text;
-    for (const uint8_t byte : source) text += fmt::format(fmt::runtime(formatStr), byte);
+    for (const int byte : source) text += Format(formatStr, byte);
     return text;
 }
 

@@ -55,7 +55,7 @@ inline constexpr auto& Base64Encrypt = Base64;
 inline constexpr auto& Base64Decrypt = UnBase64;
 
 std::string ToHexString(std::span<const uint8_t> bytes);
-/// Every byte through the fmt format `formatStr`, such as "{0:02X}".
+/// Every byte through `Format` with `formatStr`, such as "{0:X2}".
 std::string Bytes2Str(std::span<const uint8_t> source, std::string_view formatStr);
 /// Reads hexadecimal pairs, ignoring blanks. Throws std::out_of_range for anything else, half a pair included.
 Bytes StrToHexByte(std::string_view hexString);

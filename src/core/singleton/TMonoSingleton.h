@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <string_view>
 
 #include "core/singleton/ISingleton.h"
@@ -47,8 +48,12 @@ class TMonoSingleton : public MonoSingleton, public ISingleton {
 public:
     /// Null only while the application quits, once the instance is gone.
     static T* S() {
-        if (!Existing()) Immortal<Slot>().instance = CreateMonoSingleton<T>();
-        return Existing();
+        if (T* instance = Existing()) return instance;
+        Slot& slot = Immortal<Slot>();
+        // Recursive, since waking the new component may lead back here; the lock is let go when creation throws.
+        const std::scoped_lock lock(slot.s_lock);
+        if (!slot.instance) slot.instance = CreateMonoSingleton<T>();
+        return slot.instance;
     }
 
     /// The instance, if `S()` has given one and it still lives: for tear-down code, which must not make a new one.
@@ -57,6 +62,7 @@ public:
 private:
     struct Slot {
         Handle<T> instance;
+        std::recursive_mutex s_lock;
     };
 };
 

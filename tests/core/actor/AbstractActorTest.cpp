@@ -97,5 +97,17 @@ TEST_F(AbstractActorTest, ComponentsMayAddAndRemoveOthersFromTheirHooks) {
     EXPECT_FALSE(placed);
 }
 
+TEST_F(AbstractActorTest, AComponentDestroyedByHandMakesRoomForTheNext) {
+    home.SetActive(true);
+    RunFrames();
+    AbstractActor::DestroyCom(*game.GetCom<Usual>());
+    TakeTrace();
+
+    game.AddCom<First>();
+    RunFrames();
+    EXPECT_THAT(TakeTrace(), ElementsAre("wake First", "start First", "update First"));
+    EXPECT_TRUE(game.AddCom<Usual>()->actor());
+}
+
 }  // namespace
 }  // namespace Zeb

@@ -40,6 +40,8 @@ TEST(EncryptUtilTest, DigestsMatchPublishedVectors) {
     EXPECT_EQ(Sha1("abc"), "A9993E364706816ABA3E25717850C26C9CD0D89D");
     EXPECT_THAT(Sha256("abc"), StartsWith("BA7816BF8F01CFEA414140DE5DAE2223"));
     EXPECT_THAT(Sha512("abc"), StartsWith("DDAF35A193617ABACC417349AE204131"));
+    EXPECT_EQ(Bytes2Str(Bytes{0x0A, 0xFF}, "{0:X2}"), "0AFF");
+    EXPECT_EQ(Bytes2Str(Bytes{7, 200}, "{0:D3} "), "007 200 ");
 
     // The second case of RFC 2202, 2286 and 4231.
     const std::pair<decltype(&HmacMd5), const char*> cases[] = {

@@ -1,3 +1,6 @@
+#include <future>
+#include <thread>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -28,9 +31,30 @@ struct Homeless : TMonoSingleton<Homeless> {
     int inits = 0;
 };
 
+/// Fails to start the first time.
+struct Touchy : TMonoSingleton<Touchy> {
+    void OnSingletonInit() override {
+        if (!std::exchange(s_Refused, true)) throw std::runtime_error("not yet");
+    }
+    static inline bool s_Refused = false;
+};
+
+TEST(SingletonThread, AComponentSingletonThatFailsToStartLetsOtherThreadsIn) {
+    EXPECT_THROW(Touchy::S(), std::runtime_error);
+    auto read = std::make_shared<std::promise<Touchy*>>();
+    std::thread([read] { read->set_value(Touchy::S()); }).detach();
+    auto answer = read->get_future();
+    ASSERT_EQ(answer.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_EQ(answer.get(), Touchy::S());
+    EXPECT_EQ(Scene::CountObjects(), 1U);
+}
+
 TEST(SingletonThread, OnlyTheCreatingThreadSeesAnInstanceThatIsStillStarting) {
+    constexpr int READERS = 4;
     std::vector<std::jthread> readers;
-    for (int reader = 0; reader < 4; ++reader) readers.emplace_back([] { EXPECT_EQ(SlowStarter::S()->inits, 1); });
+    readers.reserve(READERS);
+    for (int reader = 0; reader < READERS; ++reader)
+        readers.emplace_back([] { EXPECT_EQ(SlowStarter::S()->inits, 1); });
     readers.clear();
     EXPECT_TRUE(SlowStarter::S()->sawItself);
 

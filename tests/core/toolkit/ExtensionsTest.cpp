@@ -79,19 +79,64 @@ TEST(NameExtensions, OnlyAnUnknownClassIsReported) {
     EXPECT_FALSE(CreateHandler<Peeler>("Juicer"));
     EXPECT_FALSE(CreateHandler(""));
     EXPECT_FALSE(CreateHandler("Masher"));
-    EXPECT_THAT(log.errors(), testing::ElementsAre("Not Find Handler Class:Masher"));
+    RegisterComponents<RigidBody>();
+    for (const char* other : {"RigidBody", "Zeb.Engine.RigidBody"}) EXPECT_FALSE(CreateHandler(other)) << other;
+    EXPECT_FALSE(CreateHandler("Zeb.RigidBody"));
+    EXPECT_THAT(log.errors(),
+                testing::ElementsAre("Not Find Handler Class:Masher", "Not Find Handler Class:Zeb.RigidBody"));
 }
 
-TEST(MeasureUnitHelper, CarriesBorrowsAndRefusesToGoBelowZero) {
-    using namespace MeasureUnitHelper;
-    EXPECT_FALSE(AddCount(0, 0, 0, -1));
-    EXPECT_TRUE(AddCount(1, 500, 0, 0));
-    EXPECT_EQ(GetTotalCount(), "1.5B");
-    EXPECT_TRUE(AddCount(0, -500, 0, -1));
-    EXPECT_EQ(GetTotalCount(), "999.999M");
-    EXPECT_EQ(Preferences::GetInt("normal_count_key"), 999);
-    EXPECT_TRUE(CompareToTotal(0, 999, 999, 999));
-    EXPECT_FALSE(CompareToTotal(1, 0, 0, 0));
+/// Billions, millions, thousands and units.
+using Units = std::array<int, 4>;
+
+void StoreUnits(const Units& units) {
+    const std::string_view keys[] = {MeasureUnitHelper::BILL_COUNT_KEY, MeasureUnitHelper::MILLL_COUNT_KEY,
+                                     MeasureUnitHelper::THOUSAND_COUNT_KEY, MeasureUnitHelper::NORAML_COUNT_KEY};
+    for (std::size_t unit = 0; unit < units.size(); ++unit) Preferences::SetInt(keys[unit], units[unit]);
+}
+
+Units StoredUnits() {
+    return {Preferences::GetInt("Bill_count_key"), Preferences::GetInt("mill_count_key"),
+            Preferences::GetInt("thousand_count_key"), Preferences::GetInt("normal_count_key")};
+}
+
+TEST(MeasureUnitHelper, AddsUnitByUnitAndStoresOnlyWhatSucceeds) {
+    const struct {
+        Units start, amount;
+        bool added;
+        Units end;
+    } cases[] = {
+        {{0, 0, 0, 1}, {0, 0, 0, 999}, true, {0, 0, 1, 0}},
+        {{0, 0, 1, 0}, {0, 0, 0, -1}, true, {0, 0, 0, 999}},
+        {{0, 1, 0, 0}, {0, 0, 0, -1}, true, {0, 0, 999, 999}},
+        {{1, 0, 0, 0}, {0, 0, 0, -1}, true, {0, 999, 999, 999}},
+        {{1, 0, 0, 0}, {-1, 0, 0, 0}, true, {0, 0, 0, 0}},
+        {{0, 999, 999, 999}, {0, 0, 0, 1}, true, {1, 0, 0, 0}},
+        {{0, 0, 0, 0}, {0, 0, 0, -1}, false, {0, 0, 0, 0}},
+        {{0, 0, 0, 0}, {-1, 0, 0, 0}, false, {0, 0, 0, 0}},
+        // The units fail before the billions come in.
+        {{0, 0, 0, 0}, {1, 0, 0, -1}, false, {0, 0, 0, 0}},
+        {{INT32_MAX, 999, 999, 999}, {0, 0, 0, 1}, false, {INT32_MAX, 999, 999, 999}},
+    };
+    for (const auto& [start, amount, added, end] : cases) {
+        StoreUnits(start);
+        const auto [b, m, k, n] = amount;
+        EXPECT_EQ(MeasureUnitHelper::AddCount(b, m, k, n), added) << testing::PrintToString(start);
+        EXPECT_EQ(StoredUnits(), end) << testing::PrintToString(start);
+    }
+}
+
+TEST(MeasureUnitHelper, ShowsAndComparesTheStoredTotal) {
+    const std::tuple<Units, const char*> totals[] = {
+        {{1, 500, 0, 0}, "1.5B"}, {{0, 0, 12, 345}, "12.345K"}, {{0, 0, 0, 7}, "7"}};
+    for (const auto& [units, text] : totals) {
+        StoreUnits(units);
+        EXPECT_EQ(MeasureUnitHelper::GetTotalCount(), text);
+    }
+    StoreUnits({2, 0, 0, 0});
+    EXPECT_TRUE(MeasureUnitHelper::CompareToTotal(1, 0, 5, 0));
+    EXPECT_TRUE(MeasureUnitHelper::CompareToTotal(2, 0, 0, 0));
+    EXPECT_FALSE(MeasureUnitHelper::CompareToTotal(2, 0, 0, 1));
 }
 
 TEST(RegexHelper, ReplacesOnlyRegisteredMarkers) {

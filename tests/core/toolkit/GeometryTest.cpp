@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "core/toolkit/MultipleValueWrap.h"
+#include "core/toolkit/SimulationValueControl.h"
 #include "core/toolkit/geometry/BezierUtils.h"
 #include "core/toolkit/geometry/MathHelper.h"
 #include "core/toolkit/geometry/PositionTrigger.h"
@@ -27,6 +27,9 @@ TEST(GeometryTest, ARectangleIncludesItsEdgesAndGrowsAroundItsCentre) {
     EXPECT_FALSE(rect.IsInRect(1.01f, 0));
     rect.setWidth(4);
     EXPECT_TRUE(rect.IsInRect(-2, 0));
+    rect.setX(1);
+    rect.setHeight(4);
+    EXPECT_EQ(std::make_tuple(rect.xMin(), rect.xMax(), rect.yMin(), rect.yMax()), std::make_tuple(-1, 3, -2, 2));
 }
 
 TEST(GeometryTest, CurveSamplesLeaveOutTheStart) {
@@ -73,6 +76,12 @@ TEST(MultipleValueWrapTest, ReportsEveryWrite) {
     multiple.SetMultipleValue(2);
     multiple.AddMultipleValue(0.5f);
     EXPECT_THAT(reported, ElementsAre(2, 2.5f));
+
+    const SimulationValueControl values;
+    for (const MultipleValueWrap* value :
+         {&values.starPrice, &values.BultgangValue, &values.hammerSpeed, &values.tapMultiple, &values.noteSpeed}) {
+        EXPECT_EQ(value->value(), 1);
+    }
 }
 
 }  // namespace

@@ -20,7 +20,15 @@ TEST(VectorEngineTest, RanksByWeightedDistance) {
     engine.SetDiamensionWeight({1, 0, 0});
     EXPECT_EQ(engine.Query(target), &far);
     EXPECT_EQ(engine.GetData(2), nullptr);
-    EXPECT_THROW(engine.Query(VectorData(2)), std::invalid_argument);
+    EXPECT_THROW(engine.Query(VectorData(4)), std::invalid_argument);
+
+    // A target of two axes leaves the third out, and a source may be longer than it.
+    engine.SetDiamensionWeight({1, 1});
+    VectorData flat(2);
+    flat[0] = 4;
+    flat[1] = 9;
+    EXPECT_EQ(engine.Query(flat), &far);
+    EXPECT_EQ(engine.SqrMagnitude(flat, near), 1 + 81);
 }
 
 TEST(VectorEngineTest, ScoresRatios) {

@@ -17,13 +17,21 @@ public:
 };
 
 namespace GameExtensions {
+namespace Detail {
 
-/// Null when the name is empty or the class is no T, and, with an error logged, when it is unknown or fails.
+/// Whether the program knows a class by that name, short or with its namespaces ("Zeb.Timer"), as a component.
+bool IsKnownClass(std::string_view className);
+
+}  // namespace Detail
+
+/// Null when the name is empty or the class is no T, and, with an error logged, when no class bears the name or
+/// creating it fails.
 template <std::derived_from<BasicHandler> T = BasicHandler>
 std::unique_ptr<T> CreateHandler(std::string_view className) {
     std::unique_ptr<BasicHandler> handler;
     if (className.empty() || !Guarded([&] { handler = Factory<BasicHandler>::Create(className); })) return nullptr;
-    if (!handler) EngineLog::Error("Not Find Handler Class:" + std::string(className));
+    if (!handler && !Detail::IsKnownClass(className))
+        EngineLog::Error("Not Find Handler Class:" + std::string(className));
     if (!dynamic_cast<T*>(handler.get())) return nullptr;
     return std::unique_ptr<T>(static_cast<T*>(handler.release()));
 }

@@ -74,9 +74,10 @@ float VectorEngine::CalculateSingleAxis(float target, float source) {
 }
 
 void VectorEngine::CheckLengths(const VectorData& target, const VectorData& source) const {
-    if (source.vectorDimension() != target.vectorDimension() ||
+    // A shorter target is measured on its own axes alone, which lets a caller rank by the leading ones.
+    if (source.vectorDimension() < target.vectorDimension() ||
         std::ssize(m_DiamensionWeight) < target.vectorDimension()) {
-        throw std::invalid_argument("The vectors and their weights differ in length");
+        throw std::invalid_argument("The target has more axes than a source or the weights");
     }
 }
 

@@ -8,8 +8,8 @@
 
 namespace Zeb {
 
-/// Ranks the caller's vectors by their weighted squared distance to a target. A source of another length than the
-/// target, or too few weights, throw std::invalid_argument.
+/// Ranks the caller's vectors by their weighted squared distance to a target, over the target's axes. A source or
+/// weights with fewer axes than the target throw std::invalid_argument.
 class VectorEngine {
 public:
     /// Without weights every axis counts 1.
