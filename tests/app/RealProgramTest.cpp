@@ -7,6 +7,7 @@
 #include "core/numbers/BigInteger.h"
 #include "engine/system/DataFolderLock.h"
 #include "engine/system/Device.h"
+#include "engine/system/Files.h"
 #include "support/Game.h"
 #include "support/VirtualDisplay.h"
 
@@ -72,6 +73,14 @@ TEST(RealProgram, RefusesToRunTwiceOnOneDataFolder) {
     Program second;
     EXPECT_TRUE(second.Says("already"));
     EXPECT_EQ(second.Wait(), 1);
+}
+
+TEST(RealProgram, RefusesAFolderForItsSavesThatCannotBeWritten) {
+    const std::filesystem::path saves = Device::DataFolder() / "cache";
+    ASSERT_TRUE(Files::WriteSafely(saves, ""));
+    Program game;
+    EXPECT_TRUE(game.Says(fmt::format("Zeb cannot keep its data in {}/: Not a directory.", saves.string())));
+    EXPECT_EQ(game.Wait(), 1);
 }
 
 TEST(RealProgram, SaysSoWhenItsPackageIsMissing) {

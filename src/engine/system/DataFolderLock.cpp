@@ -14,9 +14,14 @@
 namespace Zeb::Engine {
 namespace {
 
+/// Without the doubled slashes that paths made by joining texts may have.
+std::string Shown(const std::filesystem::path& path) {
+    return path.lexically_normal().string();
+}
+
 DataFolderLock::Unusable CannotKeep(const std::filesystem::path& folder, int error) {
     return DataFolderLock::Unusable(
-        fmt::format("{} cannot keep its data in {}: {}.", Device::PRODUCT_NAME, folder.string(), std::strerror(error)));
+        fmt::format("{} cannot keep its data in {}: {}.", Device::PRODUCT_NAME, Shown(folder), std::strerror(error)));
 }
 
 /// A folder that is not there yet is made when it is first written to.
@@ -59,7 +64,7 @@ DataFolderLock::DataFolderLock(const Contents& contents) : m_Folder(Device::Data
 
 DataFolderLock::Unusable DataFolderLock::Unreadable(const std::filesystem::path& file, std::string_view problem) {
     return Unusable(
-        fmt::format("{} cannot read the player's progress in {}: {}.", Device::PRODUCT_NAME, file.string(), problem));
+        fmt::format("{} cannot read the player's progress in {}: {}.", Device::PRODUCT_NAME, Shown(file), problem));
 }
 
 }  // namespace Zeb::Engine

@@ -276,9 +276,8 @@ void Reload() {
     // The next save writes what was kept, and the old file stays for whoever wants to look into it.
     s_HasChanged = true;
     const std::filesystem::path kept = Files::KeepAside(path).value_or(path);
-    EngineLog::Error(
-        fmt::format("The preferences were damaged ({}); {} values are kept and the rest dropped; the old file is {}",
-                    fmt::join(parsed.problems, "; "), s_Values->size(), kept.string()));
+    EngineLog::Error(fmt::format("The preferences were damaged ({}); values kept: {}; the old file is {}",
+                                 fmt::join(parsed.problems, "; "), s_Values->size(), kept.string()));
 }
 
 std::filesystem::path Location() {
