@@ -60,7 +60,7 @@ public:
         } else {
             // Still dirty, so that the next save writes everything; meanwhile the player hears of it.
             s_Data->SetDataDirty();
-            Engine::SaveFailures::Report(dataFilePath());
+            SaveFailures::Report(dataFilePath());
         }
     }
 
