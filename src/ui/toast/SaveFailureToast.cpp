@@ -1,6 +1,7 @@
 #include "ui/toast/SaveFailureToast.h"
 
 #include "core/log/Log.h"
+#include "core/time/Timer.h"
 #include "engine/system/Clock.h"
 #include "engine/system/SaveFailures.h"
 #include "tables/language/TDLanguageTable.h"
@@ -22,12 +23,19 @@ SaveFailureToast::SaveFailureToast() {
 void SaveFailureToast::OnSaveFailed(const std::filesystem::path& file) {
     const double now = Clock::realTime();
     if (m_LastShown && now - *m_LastShown < INTERVAL_SECONDS) return;
-    // Before the panels are known a toast could not be shown, so the next failure tells instead: the saves that
-    // failed are tried again.
-    if (!UIDataTable::Get(EngineUI::FloatMessagePanel)) return;
+    // A save that fails while the game is still starting is told as soon as a toast can show.
+    if (!UIDataTable::Get(EngineUI::FloatMessagePanel)) {
+        if (!m_Waiting) Timer::S()->Post2Really(Bind(this, &SaveFailureToast::OnWaited), WAIT_SECONDS);
+        m_Waiting = file;
+        return;
+    }
     Log::i("Telling the player that {0} could not be saved", file.string());
     FloatMessage::S()->ShowMsg(TDLanguageTable::Get(TEXT));
     m_LastShown = now;
+}
+
+void SaveFailureToast::OnWaited(int /*tick*/) {
+    if (const std::optional<std::filesystem::path> file = std::exchange(m_Waiting, std::nullopt)) OnSaveFailed(*file);
 }
 
 }  // namespace Zeb

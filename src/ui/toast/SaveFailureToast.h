@@ -24,9 +24,14 @@ public:
 private:
     SaveFailureToast();
 
+    static constexpr float WAIT_SECONDS = 0.5F;
+
     void OnSaveFailed(const std::filesystem::path& file);
+    void OnWaited(int tick);
 
     std::optional<double> m_LastShown;
+    /// A failure that came before a toast could show.
+    std::optional<std::filesystem::path> m_Waiting;
 };
 
 }  // namespace Zeb
