@@ -7,11 +7,14 @@
 #include "engine/assets/Assets.h"
 #include "engine/scene/Template.h"
 #include "engine/system/Device.h"
+#include "engine/system/Preferences.h"
+#include "gameplay/player/PlayerInfoMgr.h"
 #include "services/BuglyMgr.h"
 #include "services/SDKMgr.h"
 #include "services/analytics/DataAnalysisMgr.h"
 #include "services/social/SocialMgr.h"
 #include "services/social/facebook/FacebookSocialAdapter.h"
+#include "ui/toast/SaveFailureToast.h"
 
 namespace Zeb {
 namespace {
@@ -41,6 +44,7 @@ void ApplicationMgr::InitSDK() {
 
 void ApplicationMgr::InitAppEnvironment() {
     Device::SetNeverSleep(true);
+    SaveFailureToast::Enable();
     // The save comes last, so that it holds what the others record as they quit.
     Scene::SetQuitOrder({typeid(GameMgr), typeid(DataAnalysisMgr), typeid(ApplicationMgr)});
 }
@@ -56,6 +60,11 @@ void AppLoader::Awake() {
 
 void AppLoader::Start() {
     Destroy(&object());
+}
+
+DataFolderLock::Contents ProgressLocations() {
+    return {.folders = {PlayerInfoMgr::persistentDataPath4Recorder()},
+            .files = {PlayerInfoMgr::dataFilePath(), Preferences::Location()}};
 }
 
 void LoadFirstScene() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AbstractApplicationMgr.h"
+#include "engine/system/DataFolderLock.h"
 
 namespace Zeb {
 
@@ -27,5 +28,8 @@ private:
 
 /// Opens the first scene, from which everything else follows. Throws when the package cannot supply it.
 void LoadFirstScene();
+
+/// Where the player's progress is kept, for the data folder's check before the game starts.
+DataFolderLock::Contents ProgressLocations();
 
 }  // namespace Zeb

@@ -9,7 +9,7 @@
 int main() {
     using namespace Zeb;
     try {
-        const DataFolderLock lock;
+        const DataFolderLock lock(ProgressLocations());
         RegisterAllTypes();
         Application::Run("Icon/WindowIcon", LoadFirstScene);
         return EXIT_SUCCESS;

@@ -5,6 +5,7 @@
 
 #include "core/helpers/TextUtil.h"
 #include "core/log/Log.h"
+#include "engine/system/DataFolderLock.h"
 #include "engine/system/Files.h"
 #include "resources/files/FilePath.h"
 
@@ -25,6 +26,18 @@ const std::string& DataClassFile::Folder() {
 
 std::string DataClassFile::PathOf(std::string_view fullTypeName, bool hashed) {
     return Folder() + (hashed ? std::to_string(TextUtil::StableHash(fullTypeName)) : std::string(fullTypeName));
+}
+
+std::optional<std::string> DataClassFile::Read() {
+    using State = Files::Stored::State;
+    Files::Stored stored = Files::ReadStored(m_Path);
+    switch (stored.state) {
+        case State::Read: return std::move(stored.bytes);
+        case State::Missing: return std::nullopt;
+        case State::Damaged: Log::e("The save {0} is damaged: {1}", m_Path, stored.problem); return std::nullopt;
+        case State::Unreadable: break;
+    }
+    throw DataFolderLock::Unreadable(m_Path, stored.problem);
 }
 
 void DataClassFile::Reject() {

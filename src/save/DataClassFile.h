@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,10 @@ public:
     explicit DataClassFile(std::string path) : m_Path(std::move(path)) {}
 
     const std::string& path() const { return m_Path; }
+
+    /// The file's bytes; nothing when it is missing, or is logged as damaged for being no plain file or larger than any
+    /// save. Throws DataFolderLock::Unusable, and leaves the file alone, when it cannot be read.
+    std::optional<std::string> Read();
 
     /// Moves the file, unless it is missing or empty, to another name, where it can still be recovered.
     void Reject();

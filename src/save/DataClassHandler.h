@@ -2,10 +2,13 @@
 
 #include <concepts>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <typeinfo>
 
 #include "core/log/Log.h"
+#include "engine/system/SaveFailures.h"
 #include "resources/serialize/SerializeHelper.h"
 #include "save/AutoSaver.h"
 #include "save/DataClassFile.h"
@@ -24,12 +27,16 @@ public:
     /// Null before `Load`.
     static T* data() { return s_Data.get(); }
 
-    /// Reads the file, once. Without a usable one the player starts afresh, and the unusable one is kept aside.
+    /// Reads the file, once. Without a usable one the player starts afresh, and the unusable one is kept aside. A file
+    /// that cannot be read at all throws DataFolderLock::Unusable and stays as it is, since it may hold good progress.
     static void Load() {
         if (s_Data) {
             return;
         }
-        s_Data = SerializeHelper::DeserializeJson<T>(dataFilePath(), ENCRY);
+        if (const std::optional<std::string> bytes = File().Read()) {
+            std::istringstream text(*bytes);
+            s_Data = SerializeHelper::DeserializeJson<T>(&text, ENCRY);
+        }
         if (s_Data) {
             try {
                 s_Data->OnDataLoadFinish();
@@ -42,7 +49,8 @@ public:
         ResetAsNew();
     }
 
-    /// Writes the object if it has changed. After a failure it is dirty, so the next save tries again.
+    /// Writes the object if it has changed. A failure is reported to `SaveFailures`, and the object stays dirty, so the
+    /// next save tries again.
     static void Save(bool force = false) {
         if (!s_Data || !(force || s_Data->GetIsDataDirty())) {
             return;
@@ -50,7 +58,9 @@ public:
         if (File().MakeWritable() && SerializeHelper::SerializeJson(dataFilePath(), data(), ENCRY)) {
             s_Data->ResetDataDirty();
         } else {
+            // Still dirty, so that the next save writes everything; meanwhile the player hears of it.
             s_Data->SetDataDirty();
+            SaveFailures::Report(dataFilePath());
         }
     }
 

@@ -131,7 +131,11 @@ void Watch(const std::filesystem::path& folder, Fault fault, int at) {
     state.at = at;
     state.steps.clear();
     state.files.clear();
-    Aside([&] { state.disk.emplace(folder); });
+    // A single file has no tree for a power cut to put back.
+    state.disk.reset();
+    Aside([&] {
+        if (std::filesystem::is_directory(folder)) state.disk.emplace(folder);
+    });
 }
 
 std::vector<Step> Stop() {

@@ -30,8 +30,8 @@ struct Step {
     bool done = false;
 };
 
-/// Counts steps under the folder from now on; step number `at`, from 0, has the fault. What the folder holds now counts
-/// as on the disk.
+/// Counts steps under the folder, or on the one file, from now on; step number `at`, from 0, has the fault. What the
+/// folder holds now counts as on the disk.
 void Watch(const std::filesystem::path& folder, Fault fault = Fault::None, int at = -1);
 /// Stops counting, and returns the steps seen.
 std::vector<Step> Stop();

@@ -7,9 +7,12 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include "app/ApplicationMgr.h"
 #include "app/FaultyDisk.h"
 #include "engine/Frame.h"
+#include "engine/system/DataFolderLock.h"
 #include "engine/system/Device.h"
+#include "engine/system/Files.h"
 #include "engine/system/Preferences.h"
 #include "gameplay/player/PlayerInfoMgr.h"
 #include "save/record/DataRecord.h"
@@ -272,6 +275,46 @@ TEST_F(ProgressSurvives, AFailureAtEachStepOfTheWritesAndTheNextPause) {
         EXPECT_EQ(InChild(LoadedState).output, Expected(Decode(retried.output), Fault::Fail));
         RestoreDataFolder(oldState());
     }
+}
+
+// As after a run with another user's rights, or on a failing disk: the files are intact, but this game cannot open
+// them.
+TEST_F(ProgressSurvives, AFileOfProgressThatCannotBeReadStopsTheGameAndIsLeftAsItIs) {
+    const fs::path save = PlayerInfoMgr::GetDataFilePathByType(typeid(PlayerInfo));
+    for (const fs::path& file : {save, Preferences::Location()}) {
+        SCOPED_TRACE(file.string());
+        const std::optional<std::string> bytes = Files::Read(file);
+        ASSERT_TRUE(bytes);
+        const Ending refused = InChild([&] {
+            FaultyDisk::Watch(file, Fault::Fail, 0);
+            try {
+                const DataFolderLock lock(ProgressLocations());
+            } catch (const DataFolderLock::Unusable& refusal) {
+                return std::string(refusal.what());
+            }
+            return std::string("started");
+        });
+        EXPECT_EQ(refused.output, fmt::format("Zeb cannot read the player's progress in {}: Permission denied.",
+                                              file.lexically_normal().string()));
+        // Nor do the stores take such a file for a damaged one, or write over it.
+        const Ending unread = InChild([&] {
+            FaultyDisk::Watch(file, Fault::Fail, 0);
+            if (file != save) {
+                Preferences::SetInt(PREFERENCE_KEY, 0);
+                return std::string(Preferences::Save() ? "saved" : "unsaved");
+            }
+            try {
+                PlayerInfoMgr::Load();
+            } catch (const DataFolderLock::Unusable& refusal) {
+                return std::string(refusal.what());
+            }
+            return std::string("loaded");
+        });
+        EXPECT_EQ(unread.output, file == save ? refused.output : "unsaved");
+        EXPECT_EQ(Files::Read(file), bytes);
+        EXPECT_FALSE(fs::exists(file.string() + ".damaged"));
+    }
+    EXPECT_EQ(InChild(LoadedState).output, m_Old);
 }
 
 }  // namespace

@@ -2,11 +2,15 @@
 #include <cstdio>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "core/numbers/BigInteger.h"
 #include "engine/system/DataFolderLock.h"
 #include "engine/system/Device.h"
+#include "engine/system/Files.h"
+#include "engine/system/Preferences.h"
+#include "gameplay/player/PlayerInfoMgr.h"
 #include "support/Game.h"
 #include "support/VirtualDisplay.h"
 
@@ -72,6 +76,30 @@ TEST(RealProgram, RefusesToRunTwiceOnOneDataFolder) {
     Program second;
     EXPECT_TRUE(second.Says("already"));
     EXPECT_EQ(second.Wait(), 1);
+}
+
+// Neither waits for a writer nor reads without end: both are kept aside, and the player starts afresh.
+TEST(RealProgram, StartsOverASaveThatIsAPipeAndPreferencesThatAreADevice) {
+    UseVirtualDisplay();
+    const std::filesystem::path save = PlayerInfoMgr::dataFilePath();
+    ASSERT_EQ(mkfifo(save.c_str(), S_IRUSR | S_IWUSR), 0);
+    std::filesystem::create_symlink("/dev/zero", Preferences::Location());
+    Program game;
+    ASSERT_TRUE(game.Says("HomePanel end in"));
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(), 0);
+    EXPECT_TRUE(std::filesystem::is_fifo(save.string() + ".damaged"));
+    EXPECT_TRUE(std::filesystem::is_symlink(Preferences::Location().string() + ".damaged"));
+    EXPECT_EQ(SavedPlayer().At("m_Level").AsInt(), 1);
+    EXPECT_TRUE(std::filesystem::is_regular_file(Preferences::Location()));
+}
+
+TEST(RealProgram, RefusesAFolderForItsSavesThatCannotBeWritten) {
+    const std::filesystem::path saves = Device::DataFolder() / "cache";
+    ASSERT_TRUE(Files::WriteSafely(saves, ""));
+    Program game;
+    EXPECT_TRUE(game.Says(fmt::format("Zeb cannot keep its data in {}/: Not a directory.", saves.string())));
+    EXPECT_EQ(game.Wait(), 1);
 }
 
 TEST(RealProgram, SaysSoWhenItsPackageIsMissing) {

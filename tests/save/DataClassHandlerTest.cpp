@@ -4,11 +4,13 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "core/crypto/EncryptUtil.h"
 #include "core/events/EventSystem.h"
 #include "engine/assets/Bytes.h"
 #include "engine/system/Files.h"
+#include "engine/system/SaveFailures.h"
 #include "save/DataClassHandler.h"
 #include "support/Testing.h"
 
@@ -153,16 +155,32 @@ TEST(DataClass, AnEmptyFileIsSilentlyReplaced) {
     EXPECT_FALSE(fs::exists(Handler::dataFilePath() + ".damaged"));
 }
 
-TEST(DataClass, AFailedSaveIsTriedAgain) {
+TEST(DataClass, AFailedSaveIsReportedAndTriedAgain) {
     const LogCapture log;
+    std::vector<fs::path> reported;
+    SaveFailures::onFailed() += [&](const fs::path& file) { reported.push_back(file); };
     Handler::Load();
     fs::create_directories(Handler::dataFilePath() + "/in the way");
     Handler::Save();
     EXPECT_FALSE(log.errors().empty());
+    EXPECT_THAT(reported, testing::ElementsAre(Handler::dataFilePath()));
+    EXPECT_TRUE(Handler::data()->GetIsDataDirty());
 
     fs::remove_all(Handler::dataFilePath());
     Handler::Save();
     EXPECT_EQ(SavedCoins(), 10);
+}
+
+// Opening a pipe would wait for a writer for ever, and reading a device might never end.
+TEST(DataClass, ASaveThatIsAPipeIsKeptAsideUnread) {
+    const LogCapture log;
+    ASSERT_EQ(mkfifo(Handler::dataFilePath().c_str(), S_IRUSR | S_IWUSR), 0);
+    Handler::Load();
+    Handler::Save();
+
+    EXPECT_TRUE(log.Has("it is not a plain file"));
+    EXPECT_EQ(SavedCoins(), 10);
+    EXPECT_TRUE(fs::is_fifo(Handler::dataFilePath() + ".damaged"));
 }
 
 TEST(DataClass, AutoSaveWritesOnTheTimerOnPauseAndOnQuit) {

@@ -5,27 +5,66 @@
 
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/system/Device.h"
+#include "engine/system/Files.h"
 
 namespace Zeb::Engine {
+namespace {
+
+/// Without the doubled slashes that paths made by joining texts may have.
+std::string Shown(const std::filesystem::path& path) {
+    return path.lexically_normal().string();
+}
+
+DataFolderLock::Unusable CannotKeep(const std::filesystem::path& folder, int error) {
+    return DataFolderLock::Unusable(
+        fmt::format("{} cannot keep its data in {}: {}.", Device::PRODUCT_NAME, Shown(folder), std::strerror(error)));
+}
+
+/// A folder that is not there yet is made when it is first written to.
+void CheckFolder(const std::filesystem::path& folder) {
+    struct stat status {};
+    if (stat(folder.c_str(), &status) != 0) {
+        if (errno == ENOENT) return;
+        throw CannotKeep(folder, errno);
+    }
+    if (!S_ISDIR(status.st_mode)) throw CannotKeep(folder, ENOTDIR);
+    if (access(folder.c_str(), W_OK | X_OK) != 0) throw CannotKeep(folder, errno);
+}
+
+void CheckContents(const DataFolderLock::Contents& contents) {
+    for (const std::filesystem::path& folder : contents.folders) CheckFolder(folder);
+    for (const std::filesystem::path& file : contents.files) {
+        const Files::Stored stored = Files::ReadStored(file);
+        // What is damaged is for its owner to keep aside.
+        if (stored.state == Files::Stored::State::Unreadable) throw DataFolderLock::Unreadable(file, stored.problem);
+    }
+}
+
+}  // namespace
 
 // Locking the folder itself works even on a full disk, and leaves no file behind.
-DataFolderLock::DataFolderLock() : m_Folder(Device::DataFolder(), O_RDONLY | O_DIRECTORY) {
+DataFolderLock::DataFolderLock(const Contents& contents) : m_Folder(Device::DataFolder(), O_RDONLY | O_DIRECTORY) {
     const int openError = errno;
     const std::filesystem::path folder = Device::DataFolder();
     // A game whose saves all fail would lose every minute played, so it does not start.
     if (!m_Folder.isOpen() || access(folder.c_str(), W_OK) != 0) {
-        const int error = m_Folder.isOpen() ? errno : openError;
-        throw Unusable(fmt::format("{} cannot keep its data in {}: {}.", Device::PRODUCT_NAME, folder.string(),
-                                   std::strerror(error)));
+        throw CannotKeep(folder, m_Folder.isOpen() ? errno : openError);
     }
     // A file system that has no locks is no reason to refuse to play.
     if (flock(m_Folder.number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         throw AlreadyRunning(fmt::format("{} is already running with the data in {}; close that game first.",
                                          Device::PRODUCT_NAME, folder.string()));
     }
+    CheckContents(contents);
+}
+
+DataFolderLock::Unusable DataFolderLock::Unreadable(const std::filesystem::path& file, std::string_view problem) {
+    return Unusable(
+        fmt::format("{} cannot read the player's progress in {}: {}.", Device::PRODUCT_NAME, Shown(file), problem));
 }
 
 }  // namespace Zeb::Engine

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <filesystem>
 #include <stdexcept>
+#include <string_view>
+#include <vector>
 
 #include "engine/system/FileDescriptor.h"
 
 namespace Zeb::Engine {
 
 /// Keeps a second game off the data folder, where each would overwrite the other's saves, and a game off a folder that
-/// would keep none of its saves. The system lets go of the lock when the process ends, however it ends.
+/// would keep none of its saves or could not read those it holds. The system lets go of the lock when the process
+/// ends, however it ends.
 class DataFolderLock {
 public:
     /// The messages of both are one sentence, fit to show to the player.
@@ -18,8 +22,21 @@ public:
         using std::runtime_error::runtime_error;
     };
 
-    /// Throws AlreadyRunning when another game holds the folder, and Unusable when the folder cannot be written.
-    DataFolderLock();
+    /// Where in the folder the player's progress is kept.
+    struct Contents {
+        /// Each must take new files, where it is there.
+        std::vector<std::filesystem::path> folders;
+        /// Each must be readable, where it is there.
+        std::vector<std::filesystem::path> files;
+    };
+
+    /// Throws AlreadyRunning when another game holds the folder, and Unusable when the folder or one of the contents'
+    /// folders cannot be written, or one of their files is there but cannot be read.
+    explicit DataFolderLock(const Contents& contents = {});
+
+    /// The refusal of a file of progress that is there but cannot be read, for `problem`. Such a file is left as it
+    /// is: it may well hold everything the player has done.
+    static Unusable Unreadable(const std::filesystem::path& file, std::string_view problem);
 
 private:
     FileDescriptor m_Folder;

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cerrno>
+#include <cstring>
+#include <limits>
 
 #include <fmt/format.h>
 #include <sys/stat.h>
@@ -15,6 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr size_t READ_CHUNK = 64 * 1024;
+constexpr std::string_view TOO_LARGE = "it is larger than any save";
 
 std::error_code LastError() {
     return {errno, std::generic_category()};
@@ -34,6 +37,17 @@ std::error_code WriteAndSync(const fs::path& path, std::string_view bytes) {
         }
     }
     return fsync(file.number()) == 0 ? std::error_code() : LastError();
+}
+
+/// Reads to the end of the file, but no more than `limit` bytes.
+std::error_code ReadAll(int file, std::string& bytes, std::uintmax_t limit) {
+    std::array<char, READ_CHUNK> chunk;
+    while (const ssize_t count = read(file, chunk.data(), chunk.size())) {
+        if (count < 0 && errno != EINTR) return LastError();
+        if (count > 0) bytes.append(chunk.data(), static_cast<size_t>(count));
+        if (bytes.size() > limit) return std::make_error_code(std::errc::file_too_large);
+    }
+    return {};
 }
 
 std::error_code SyncFolder(const fs::path& path) {
@@ -77,19 +91,38 @@ std::error_code MakeFolders(const fs::path& folder) {
 
 std::optional<std::string> Read(const fs::path& path) {
     const FileDescriptor file(path, O_RDONLY);
-    if (!file.isOpen()) {
+    std::string bytes;
+    if (!file.isOpen() || ReadAll(file.number(), bytes, std::numeric_limits<std::uintmax_t>::max())) {
         return std::nullopt;
     }
-    std::string bytes;
-    std::array<char, READ_CHUNK> chunk;
-    while (const ssize_t count = read(file.number(), chunk.data(), chunk.size())) {
-        if (count > 0) {
-            bytes.append(chunk.data(), static_cast<size_t>(count));
-        } else if (errno != EINTR) {
-            return std::nullopt;
-        }
-    }
     return bytes;
+}
+
+Stored ReadStored(const fs::path& path) {
+    using enum Stored::State;
+    const auto failed = [](Stored::State state, std::string_view problem) {
+        return Stored{state, {}, std::string(problem)};
+    };
+    const auto checkKind = [&](const struct stat& status) -> std::optional<Stored> {
+        if (!S_ISREG(status.st_mode)) return failed(Damaged, "it is not a plain file");
+        if (static_cast<std::uintmax_t>(status.st_size) > MAX_STORED_BYTES) return failed(Damaged, TOO_LARGE);
+        return std::nullopt;
+    };
+    // Looked at before it is opened, since opening a pipe waits for a writer and opening a device may do anything.
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) return failed(errno == ENOENT ? Missing : Unreadable, std::strerror(errno));
+    if (auto refused = checkKind(status)) return std::move(*refused);
+    const FileDescriptor file(path, O_RDONLY | O_NONBLOCK);
+    if (!file.isOpen() || fstat(file.number(), &status) != 0) return failed(Unreadable, std::strerror(errno));
+    // It may have been swapped for another since.
+    if (auto refused = checkKind(status)) return std::move(*refused);
+    Stored stored{Read};
+    if (const std::error_code error = ReadAll(file.number(), stored.bytes, MAX_STORED_BYTES)) {
+        // It may also have grown while it was read.
+        if (error == std::errc::file_too_large) return failed(Damaged, TOO_LARGE);
+        return failed(Unreadable, error.message());
+    }
+    return stored;
 }
 
 bool WriteSafely(const fs::path& path, std::string_view bytes) {

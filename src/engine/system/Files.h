@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,6 +12,25 @@ namespace Zeb::Engine::Files {
 
 /// The file's bytes; nothing when it is missing or cannot be read to its end.
 std::optional<std::string> Read(const std::filesystem::path& path);
+
+/// Larger than any file of player state that the game writes.
+constexpr std::uintmax_t MAX_STORED_BYTES = std::uintmax_t{64} << 20U;
+
+/// A file of player state as `ReadStored` found it.
+struct Stored {
+    enum class State { Read, Missing, Damaged, Unreadable };
+
+    State state = State::Missing;
+    std::string bytes;
+    /// Why there are no bytes, in a few words.
+    std::string problem;
+};
+
+/// Reads a file of player state. One that is not a plain file, such as a pipe or a device, or is larger than
+/// MAX_STORED_BYTES is damaged and never read, so that it can neither block the game nor fill its memory. One that
+/// cannot be opened or read for any other reason (its permissions, a failing disk) is unreadable: it may well hold
+/// good progress, so the caller leaves it where it is.
+Stored ReadStored(const std::filesystem::path& path);
 
 /// Replaces the file, making its folder if need be, so that a crash or a power cut at any moment leaves either the old
 /// bytes or the new. Everything that stores player state goes through here. A failure is logged with its reason.

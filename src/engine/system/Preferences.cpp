@@ -4,12 +4,14 @@
 #include <map>
 #include <optional>
 #include <variant>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "engine/system/Device.h"
 #include "engine/system/EngineLog.h"
 #include "engine/system/Files.h"
+#include "engine/system/SaveFailures.h"
 
 // The file has one line per key, "<kind> TAB <key> TAB <value>", and a last line that shows it to be whole. Unlike
 // JSON it can hold any bytes and any float, so no value can make the store unwritable.
@@ -20,12 +22,14 @@ namespace {
 using Value = std::variant<int, float, std::string>;
 using Values = std::map<std::string, Value, std::less<>>;
 
-constexpr std::string_view LAST_LINE = "end\n";
+constexpr std::string_view LAST_LINE = "end";
 constexpr std::string_view SPECIAL_CHARACTERS = "\\\t\n";
 constexpr std::string_view ESCAPE_LETTERS = "\\tn";
 
 std::optional<Values> s_Values;
 bool s_HasChanged = false;
+/// Whether the file is there but could not be read.
+bool s_IsUnread = false;
 
 std::string Escape(std::string_view text) {
     std::string escaped;
@@ -39,58 +43,124 @@ std::string Escape(std::string_view text) {
     return escaped;
 }
 
-/// Takes the unescaped text before the terminator off the front of the input.
-std::optional<std::string> TakeField(std::string_view& input, char terminator) {
-    std::string field;
-    for (size_t i = 0; i < input.size(); ++i) {
-        if (input[i] == terminator) {
-            input.remove_prefix(i + 1);
-            return field;
-        }
-        if (SPECIAL_CHARACTERS.find(input[i]) == std::string_view::npos) {
-            field += input[i];
+std::optional<std::string> Unescape(std::string_view field) {
+    std::string text;
+    for (size_t i = 0; i < field.size(); ++i) {
+        if (field[i] != '\\') {
+            text += field[i];
             continue;
         }
-        const bool isEscape = input[i] == '\\' && ++i < input.size();
-        const size_t special = isEscape ? ESCAPE_LETTERS.find(input[i]) : std::string_view::npos;
+        const size_t special = ++i < field.size() ? ESCAPE_LETTERS.find(field[i]) : std::string_view::npos;
         if (special == std::string_view::npos) {
-            break;
+            return std::nullopt;
         }
-        field += SPECIAL_CHARACTERS[special];
+        text += SPECIAL_CHARACTERS[special];
     }
-    return std::nullopt;
+    return text;
 }
+
+/// What is wrong with a line.
+struct Fault {
+    std::string_view what;
+};
 
 template <class Number>
-std::optional<Value> ParseNumber(std::string_view text) {
+std::variant<Value, Fault> ParseNumber(std::string_view text) {
     Number number{};
     const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-    return error == std::errc() && end == text.end() ? std::optional<Value>(number) : std::nullopt;
+    if (error == std::errc::result_out_of_range) {
+        return Fault{"a number out of range"};
+    }
+    if (error != std::errc() || end != text.end()) {
+        return Fault{"not a number"};
+    }
+    return Value(number);
 }
 
-std::optional<Value> ParseValue(std::string_view kind, const std::string& text) {
+std::variant<Value, Fault> ParseValue(std::string_view kind, std::string text) {
     if (kind == "int") {
         return ParseNumber<int>(text);
     }
     if (kind == "float") {
         return ParseNumber<float>(text);
     }
-    return kind == "text" ? std::optional<Value>(text) : std::nullopt;
+    if (kind == "text") {
+        return Value(std::move(text));
+    }
+    return Fault{"an unknown kind"};
 }
 
-std::optional<Values> Parse(std::string_view input) {
-    Values values;
-    while (input != LAST_LINE) {
-        const auto kind = TakeField(input, '\t');
-        const auto key = TakeField(input, '\t');
-        const auto text = TakeField(input, '\n');
-        const auto value = kind && key && text ? ParseValue(*kind, *text) : std::nullopt;
-        if (!value) {
-            return std::nullopt;
-        }
-        values.insert_or_assign(*key, *value);
+/// The line's key and value, or what is wrong with it.
+std::variant<std::pair<std::string, Value>, Fault> ParseLine(std::string_view line) {
+    // Tabs in keys and texts are escaped, so each raw tab parts two fields.
+    const size_t keyStart = line.find('\t');
+    const size_t valueStart = keyStart == std::string_view::npos ? keyStart : line.find('\t', keyStart + 1);
+    if (valueStart == std::string_view::npos || line.find('\t', valueStart + 1) != std::string_view::npos) {
+        return Fault{"not a kind, a key and a value"};
     }
-    return values;
+    auto key = Unescape(line.substr(keyStart + 1, valueStart - keyStart - 1));
+    auto text = Unescape(line.substr(valueStart + 1));
+    if (!key || !text) {
+        return Fault{"a bad escape"};
+    }
+    auto value = ParseValue(line.substr(0, keyStart), std::move(*text));
+    if (const auto* fault = std::get_if<Fault>(&value)) {
+        return *fault;
+    }
+    return std::pair(std::move(*key), std::get<Value>(std::move(value)));
+}
+
+struct Parsed {
+    Values values;
+    /// What was wrong with the file, line by line; empty for a whole one.
+    std::vector<std::string> problems;
+};
+
+/// Whether an editor has given every line a CR before its LF.
+bool EndsLinesInCrLf(std::string_view input) {
+    if (!input.ends_with("\r\n")) {
+        return false;
+    }
+    for (size_t at = input.find('\n'); at != std::string_view::npos; at = input.find('\n', at + 1)) {
+        if (at == 0 || input[at - 1] != '\r') {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// Keeps every line that makes sense, so that one damaged line costs one value and not the player's whole store.
+Parsed Parse(std::string_view input) {
+    Parsed parsed;
+    const bool crlf = EndsLinesInCrLf(input);
+    if (crlf) {
+        parsed.problems.emplace_back("its lines end in CR LF");
+    }
+    bool ended = false;
+    for (int number = 1; !input.empty(); ++number) {
+        const size_t lineEnd = input.find('\n');
+        if (lineEnd == std::string_view::npos) {
+            parsed.problems.push_back(fmt::format("line {}: cut short", number));
+            break;
+        }
+        const std::string_view line = input.substr(0, lineEnd - (crlf ? 1 : 0));
+        input.remove_prefix(lineEnd + 1);
+        if (line == LAST_LINE) {
+            ended = input.empty();
+            continue;
+        }
+        auto entry = ParseLine(line);
+        if (const auto* fault = std::get_if<Fault>(&entry)) {
+            parsed.problems.push_back(fmt::format("line {}: {}", number, fault->what));
+        } else {
+            auto& [key, value] = std::get<0>(entry);
+            parsed.values.insert_or_assign(std::move(key), std::move(value));
+        }
+    }
+    if (!ended) {
+        parsed.problems.emplace_back("it does not end with its end line");
+    }
+    return parsed;
 }
 
 std::string Format(const Values& values) {
@@ -104,7 +174,7 @@ std::string Format(const Values& values) {
             output += fmt::format("text\t{}\t{}\n", Escape(key), Escape(std::get<std::string>(value)));
         }
     }
-    return output.append(LAST_LINE);
+    return output.append(LAST_LINE).append("\n");
 }
 
 Values& Store() {
@@ -171,25 +241,43 @@ void Clear() {
 }
 
 bool Save() {
-    if (s_HasChanged && Files::WriteSafely(Location(), Format(Store()))) {
-        s_HasChanged = false;
+    if (!s_HasChanged) {
+        return true;
     }
-    return !s_HasChanged;
+    // A file that could not be read may hold more than the store does, so it is never written over.
+    if (!s_IsUnread && Files::WriteSafely(Location(), Format(Store()))) {
+        s_HasChanged = false;
+        return true;
+    }
+    SaveFailures::Report(Location());
+    return false;
 }
 
 void Reload() {
+    using State = Files::Stored::State;
     s_Values.emplace();
     s_HasChanged = false;
     const std::filesystem::path path = Location();
-    if (std::error_code ignored; !std::filesystem::exists(path, ignored)) {
+    const Files::Stored stored = Files::ReadStored(path);
+    s_IsUnread = stored.state == State::Unreadable;
+    if (s_IsUnread) {
+        EngineLog::Error(fmt::format("The preferences in {} cannot be read ({}) and are left as they are",
+                                     path.string(), stored.problem));
         return;
     }
-    if (auto values = Parse(Files::Read(path).value_or(""))) {
-        s_Values = std::move(values);
+    if (stored.state == State::Missing) {
         return;
     }
+    Parsed parsed = stored.state == State::Read ? Parse(stored.bytes) : Parsed{{}, {stored.problem}};
+    s_Values = std::move(parsed.values);
+    if (parsed.problems.empty()) {
+        return;
+    }
+    // The next save writes what was kept, and the old file stays for whoever wants to look into it.
+    s_HasChanged = true;
     const std::filesystem::path kept = Files::KeepAside(path).value_or(path);
-    EngineLog::Error(fmt::format("The preferences are damaged and start empty; the old file is {}", kept.string()));
+    EngineLog::Error(fmt::format("The preferences were damaged ({}); values kept: {}; the old file is {}",
+                                 fmt::join(parsed.problems, "; "), s_Values->size(), kept.string()));
 }
 
 std::filesystem::path Location() {

@@ -21,10 +21,12 @@ bool Has(std::string_view key);
 void Remove(std::string_view key);
 void Clear();
 
-/// Writes the store if it has changed. After a failure, which is logged, the next call tries again.
+/// Writes the store if it has changed. A failure is logged and reported to `SaveFailures`, and the next call tries
+/// again. A file that was there but could not be read is never written over.
 bool Save();
 
-/// Drops unsaved changes and reads the file again. A damaged file is kept aside and reported, and the store is empty.
+/// Drops unsaved changes and reads the file again. Of a damaged file the store keeps every line that makes sense; the
+/// file is kept aside, what was wrong with it is logged, and the next save writes what was kept.
 void Reload();
 
 std::filesystem::path Location();

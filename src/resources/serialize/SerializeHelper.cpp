@@ -7,6 +7,7 @@
 
 #include "core/crypto/EncryptUtil.h"
 #include "core/log/Log.h"
+#include "core/text/Format.h"
 #include "engine/assets/Assets.h"
 #include "engine/system/Files.h"
 #include "resources/files/FileMgr.h"
@@ -39,11 +40,11 @@ bool Exists(const std::string& path) {
 }
 
 std::string ReadWhole(const std::string& path) {
-    std::optional<std::string> bytes = Files::Read(path);
-    if (!bytes) {
-        throw std::runtime_error("Can't read " + path);
+    Files::Stored stored = Files::ReadStored(path);
+    if (stored.state != Files::Stored::State::Read) {
+        throw std::runtime_error(Format("Can't read {0}: {1}", path, stored.problem));
     }
-    return std::move(*bytes);
+    return std::move(stored.bytes);
 }
 
 std::string ReadWhole(std::istream& stream) {

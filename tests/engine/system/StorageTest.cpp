@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "engine/Frame.h"
 #include "engine/scene/SceneObject.h"
@@ -10,6 +11,7 @@
 #include "engine/system/Device.h"
 #include "engine/system/Files.h"
 #include "engine/system/Preferences.h"
+#include "engine/system/SaveFailures.h"
 #include "support/Testing.h"
 
 namespace Zeb::Testing {
@@ -54,7 +56,7 @@ TEST(Files, AWriteThatFailsHalfwayLeavesTheOldBytes) {
 }
 
 TEST(Preferences, ValuesOfEveryKindSurviveARestart) {
-    const std::string awkward = "tab\t line\n slash\\n \xFF 中文 " + std::string(1, 0) + " end\n";
+    const std::string awkward = "tab\t line\n return\r slash\\n \xFF 中文 " + std::string(1, 0) + " end\n";
     Preferences::SetInt("int", std::numeric_limits<int>::min());
     Preferences::SetFloat("float", 0.1F);
     Preferences::SetFloat("endless", std::numeric_limits<float>::infinity());
@@ -90,29 +92,95 @@ TEST(Preferences, AreWrittenAfterThePauseAndQuitNotices) {
     EXPECT_TRUE(Preferences::Has("quit"));
 }
 
-TEST(Preferences, AFailedSaveIsTriedAgain) {
+TEST(Preferences, AFailedSaveIsReportedAndTriedAgain) {
+    std::vector<std::filesystem::path> reported;
+    SaveFailures::onFailed() += [&](const std::filesystem::path& file) { reported.push_back(file); };
     Preferences::SetInt("level", 3);
     const bool saved = (FullDisk(), Preferences::Save());
     EXPECT_FALSE(saved);
+    EXPECT_THAT(reported, testing::ElementsAre(Preferences::Location()));
     EXPECT_TRUE(Preferences::Save());
+    EXPECT_EQ(reported.size(), 1);
     Preferences::Reload();
     EXPECT_EQ(Preferences::GetInt("level"), 3);
 }
 
-TEST(Preferences, EachDamagedStoreIsKeptAsideAndReported) {
-    const std::pair<std::string, std::string> damages[] = {
-        {".damaged", "int\ta\t1\n"},
-        {".damaged2", "int\ta\t1\nint\tb\t99999999999\nend\n"},
-        {".damaged3", "int\ta\t1\ntext\tb\t\\"},
-        {".damaged4", ""},
+/// The values of the keys a, b and c, as "a=1 b=x ".
+std::string KeptPreferences() {
+    std::string kept;
+    for (const std::string_view key : {"a", "b", "c"}) {
+        if (Preferences::Has(key))
+            kept += fmt::format("{}={} ", key,
+                                Preferences::GetString(key, "int:" + std::to_string(Preferences::GetInt(key))));
+    }
+    return kept;
+}
+
+TEST(Preferences, ADamagedStoreKeepsEveryGoodLineAndIsKeptAside) {
+    struct Damage {
+        std::string bytes;
+        std::string kept;
+        std::vector<std::string> logged;
     };
-    for (const auto& [suffix, bytes] : damages) {
+    const Damage damages[] = {
+        {"int\ta\t1\nint\tb\t99999999999\nend\n", "a=int:1 ", {"line 2: a number out of range"}},
+        {"int\ta\t1\r\ntext\tb\tx\r\nend\r\n", "a=int:1 b=x ", {"its lines end in CR LF"}},
+        {"bool\ta\t1\nint\tb\t2\nfloat\tc\tlots\nend\n",
+         "b=int:2 ",
+         {"line 1: an unknown kind", "line 3: not a number"}},
+        {"text\ta\t\\q\ntext\tb\t\\\\q\nint\tc\t3 4\t5\nend\n",
+         "b=\\q ",
+         {"line 1: a bad escape", "line 3: not a kind, a key and a value"}},
+        // Cut short where a number was written, the last line would read as another number.
+        {"int\ta\t1\nint\tb\t12", "a=int:1 ", {"line 2: cut short", "it does not end with its end line"}},
+        {"int\ta\t1\nend\nint\tb\t2\n", "a=int:1 b=int:2 ", {"it does not end with its end line"}},
+        {"", "", {"it does not end with its end line"}},
+    };
+    for (std::size_t copy = 0; copy < std::size(damages); ++copy) {
+        const auto& [bytes, kept, logged] = damages[copy];
+        SCOPED_TRACE(bytes);
         const LogCapture log;
         ASSERT_TRUE(Files::WriteSafely(Preferences::Location(), bytes));
         Preferences::Reload();
+        EXPECT_EQ(KeptPreferences(), kept);
+        ASSERT_EQ(log.errors().size(), 1);
+        for (const std::string& problem : logged) EXPECT_THAT(log.errors()[0], testing::HasSubstr(problem));
+        const std::string aside =
+            Preferences::Location().string() + ".damaged" + (copy > 0 ? std::to_string(copy + 1) : "");
+        EXPECT_THAT(log.errors()[0], testing::EndsWith(aside));
+        EXPECT_EQ(Files::Read(aside), bytes);
+
+        // What was kept is written at the next save, though nothing has changed since.
+        ASSERT_TRUE(Preferences::Save());
+        Preferences::Reload();
+        EXPECT_EQ(KeptPreferences(), kept);
+        EXPECT_EQ(log.errors().size(), 1);
+    }
+}
+
+TEST(Preferences, AStoreThatIsNoPlainFileOrTooLargeIsKeptAsideUnread) {
+    const std::filesystem::path path = Preferences::Location();
+    const std::function<void()> damages[] = {
+        [&] { ASSERT_EQ(mkfifo(path.c_str(), S_IRUSR | S_IWUSR), 0); },
+        [&] { std::filesystem::create_symlink("/dev/zero", path); },
+        [&] { std::filesystem::create_directory(path); },
+        [&] {
+            ASSERT_TRUE(Files::WriteSafely(path, "int\ta\t1\nend\n"));
+            std::filesystem::resize_file(path, Files::MAX_STORED_BYTES + 1);
+        },
+    };
+    for (const auto& damage : damages) {
+        damage();
+        const LogCapture log;
+        Preferences::Reload();
         EXPECT_FALSE(Preferences::Has("a"));
-        EXPECT_THAT(log.errors(), testing::ElementsAre(testing::EndsWith(suffix)));
-        EXPECT_EQ(Files::Read(Preferences::Location().string() + suffix), bytes);
+        ASSERT_EQ(log.errors().size(), 1);
+        EXPECT_THAT(log.errors()[0], testing::AnyOf(testing::HasSubstr("it is not a plain file"),
+                                                    testing::HasSubstr("it is larger than any save")));
+        EXPECT_FALSE(std::filesystem::exists(path));
+        Preferences::SetInt("a", 1);
+        ASSERT_TRUE(Preferences::Save());
+        std::filesystem::remove(path);
     }
 }
 
@@ -134,6 +202,19 @@ TEST(DataFolderLock, RefusesAFolderThatCannotBeMade) {
     } catch (const DataFolderLock::Unusable& refusal) {
         EXPECT_STREQ(refusal.what(),
                      fmt::format("Zeb cannot keep its data in {}/zeb: Not a directory.", file.string()).c_str());
+    }
+}
+
+TEST(DataFolderLock, RefusesAFolderOfProgressThatCannotBeWritten) {
+    const std::filesystem::path saves = Device::DataFolder() / "saves";
+    const DataFolderLock::Contents contents{.folders = {saves}, .files = {saves / "player"}};
+    EXPECT_NO_THROW(DataFolderLock{contents});
+    ASSERT_TRUE(Files::WriteSafely(saves, ""));
+    try {
+        const DataFolderLock lock(contents);
+        ADD_FAILURE() << "no refusal";
+    } catch (const DataFolderLock::Unusable& refusal) {
+        EXPECT_EQ(refusal.what(), fmt::format("Zeb cannot keep its data in {}: Not a directory.", saves.string()));
     }
 }
 

@@ -49,7 +49,7 @@ void Playthrough::SetAds(bool on) {
 }
 
 void Playthrough::Start() {
-    m_Lock.emplace();
+    m_Lock.emplace(ProgressLocations());
     Platform::ServiceJournal::Shared().observer = [sent = m_SentEvents](const Json& line) {
         if (const Json* event = line.Find("event")) sent->insert(event->AsString());
     };

@@ -1,8 +1,11 @@
 #include "scenarios/driver/Script.h"
 
+#include <csignal>
 #include <fstream>
 #include <iostream>
 #include <map>
+
+#include <sys/resource.h>
 
 #include "core/helpers/TextUtil.h"
 #include "engine/render/Graphics.h"
@@ -74,6 +77,17 @@ Action ParseForget(Words& words) {
         std::error_code error;
         std::filesystem::remove_all(path, error);
         if (error) throw Failure("cannot remove " + path.string());
+    };
+}
+
+Action ParseDisk(Words& words) {
+    // As on a full disk, every write that would add a byte to a file fails; the game goes on around it.
+    return [full = TakeEither(words, "full", "free")](Playthrough&) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = full ? 0 : limit.rlim_max;
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) throw Failure("cannot fill the disk");
     };
 }
 
@@ -221,6 +235,7 @@ const std::map<std::string, Command> COMMANDS{
     {"publish", {When::BetweenRuns, ParsePublish}},
     {"forget", {When::BetweenRuns, ParseForget}},
     {"ads", {When::Always, ParseAds}},
+    {"disk", {When::InRun, ParseDisk}},
     {"start", {When::BetweenRuns, [](Words&) -> Action { return &Playthrough::Start; }}},
     {"quit", {When::InRun, [](Words&) -> Action { return &Playthrough::Quit; }}},
     {"kill", {When::InRun, [](Words&) -> Action { return &Playthrough::Kill; }}},
