@@ -126,6 +126,29 @@ TEST_F(CutTest, WhatRidesPastTheBladeUncutFallsWithoutPay) {
     EXPECT_NEAR(fallen.position().z, fallenZ + 1, 0.01);
 }
 
+TEST_F(CutTest, ACutLeavesToTheRoadTheSlicesThatFellPastTheBlade) {
+    SceneObject& fruit = Serve("Watermelon", true);
+    const float head = fruit.child(0).transform().localPosition().z;
+    const float thickness = head - fruit.child(1).transform().localPosition().z;
+    fruit.transform().SetPosition({0, FruitManager::FRUIT_Y, 4.5F * thickness - head});
+    RunFrames(2);
+    ASSERT_EQ(SlicesOf(fruit), "....||||||||||");
+    RunFor(0.5);
+
+    // As a cut around the blade lets them go: one that fell already, and the first still on the fruit.
+    auto& cuttable = *fruit.GetComponent<FruitItemRootObj>();
+    cuttable.SetCurrentIndex(3);
+    cuttable.SetCurrentIndex(4);
+    RunFrames(3);
+
+    const RigidBody& fallen = *BodiesOf(fruit)[3];
+    const RigidBody& thrown = *BodiesOf(fruit)[4];
+    EXPECT_TRUE(fallen.object().IsWithin(fruit));
+    EXPECT_LT(fallen.velocity().y, 0.5F);
+    EXPECT_FALSE(thrown.object().IsWithin(fruit));
+    EXPECT_GT(thrown.velocity().y, 1);
+}
+
 TEST_F(CutTest, ACutSliceFallsWhereItWasCutWhileTheRoadRidesOn) {
     SceneObject& fruit = Serve("Watermelon");
     FruitManager::S()->FruitMove(FruitManager::S()->object(), false);
