@@ -14,7 +14,7 @@ void RegisterAdTypes() {
     AdAdapterFactory::Register<AdmobAdsAdapter>();
     RegisterComponents<AdDisplayer, AdBannerView, GDPR>();
     RegisterComponents<NativeAdHandler, NativeAdHandlerPanel, NativeAdView, NativeAdPanel>();
-    RegisterComponents<AdTestPanel, ADVideoPanel, VideoItem>();
+    RegisterComponents<AdTestPanel, AdTestRow, ADVideoPanel, VideoItem>();
 }
 
 }  // namespace Zeb

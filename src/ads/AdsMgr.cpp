@@ -91,9 +91,15 @@ bool AdsMgr::RegisterAdapter(const SDKConfig& config, const SDKAdapterConfig& se
         Log::e("AdAdapter Create Failed:{0}", className);
         return false;
     }
+    // The table names a network by platform, so a second adapter of one would never be asked for a unit; refused
+    // before it starts, it cannot disturb the first either, which may even be the same object.
+    if (GetAdAdapter(adapter->adPlatform())) {
+        Log::w("Already Register AdAdapter:{0}", adapter->adPlatform());
+        return true;
+    }
     if (service->InitWithConfig(config, &section)) {
         adapter->setPlatformIndex(platformCount());
-        m_AdAdapterMap.emplace(adapter->adPlatform(), adapter);
+        m_AdAdapters.push_back(adapter);
         Log::i("Success Register AdAdapter:{0}", adapter->adPlatform());
     } else {
         Log::w("Failed Register AdAdapter:{0}", adapter->adPlatform());
@@ -103,8 +109,8 @@ bool AdsMgr::RegisterAdapter(const SDKConfig& config, const SDKAdapterConfig& se
 
 std::vector<IAdAdapter*> AdsMgr::adapters() const {
     std::vector<IAdAdapter*> all;
-    all.reserve(m_AdAdapterMap.size());
-    for (const auto& [platform, adapter] : m_AdAdapterMap) all.push_back(adapter.get());
+    all.reserve(m_AdAdapters.size());
+    for (const auto& adapter : m_AdAdapters) all.push_back(adapter.get());
     return all;
 }
 
@@ -117,7 +123,7 @@ std::string AdsMgr::GetAfPlatformName(std::string_view platform) const {
 
 void AdsMgr::InitAllAdData() {
     if (std::exchange(m_IsDataInit, true)) return;
-    for (const auto& [platform, adapter] : m_AdAdapterMap) adapter->InitWithData();
+    for (const auto& adapter : m_AdAdapters) adapter->InitWithData();
     InitAdInterfaces();
     InitAdPlacements();
 }
@@ -183,7 +189,8 @@ AdPlacement* AdsMgr::GetAdPlacement(std::string_view id) const {
 }
 
 IAdAdapter* AdsMgr::GetAdAdapter(std::string_view platform) const {
-    return Find(m_AdAdapterMap, platform);
+    const auto found = std::ranges::find(m_AdAdapters, platform, &IAdAdapter::adPlatform);
+    return found == m_AdAdapters.end() ? nullptr : found->get();
 }
 
 AdInterface* AdsMgr::GetAdInterfaceByPlacementID(std::string_view placementID, int index) const {

@@ -48,9 +48,9 @@ public:
     NativeAdHandler* GetNativeAdHandler(std::string_view /*id*/) const { return nullptr; }
     /// The analytics name of a registered network; empty for any other.
     std::string GetAfPlatformName(std::string_view platform) const;
-    /// In the order of their names.
+    /// In the order of registration.
     std::vector<IAdAdapter*> adapters() const;
-    int platformCount() const { return static_cast<int>(m_AdAdapterMap.size()); }
+    int platformCount() const { return static_cast<int>(m_AdAdapters.size()); }
 
     /// Null for a row that is switched off, repeats an earlier one or has no network to serve it.
     AdHandler* CreateAdHandler(const AdConfigPtr& row);
@@ -75,7 +75,8 @@ private:
     bool m_IsShowPersonalizedAd = true;
     bool m_IsInit = false;
     bool m_IsDataInit = false;
-    std::map<std::string, std::shared_ptr<IAdAdapter>, std::less<>> m_AdAdapterMap;
+    /// In the order of registration, which gives each its platform index; one for each network.
+    std::vector<std::shared_ptr<IAdAdapter>> m_AdAdapters;
     /// By network, type and unit id. An entry without a unit still reserves its key.
     ByName<AdHandler> m_AdHandlerMap;
     /// In the order of the table.

@@ -50,6 +50,8 @@ public:
 
     /// Adds a row, unless its key is taken.
     static void OnAddRow(RowPtr row) { s_Contents.Add(std::move(row)); }
+    /// A place for work on a row once it is in its table. No table has any yet.
+    static void CompleteRowAdd(const RowPtr& /*row*/) {}
 
     /// Parses without touching the table. Of a broken file, the rows before the fault are installed only into an
     /// empty table: they are better than nothing, but not better than the rows in use.

@@ -4,6 +4,7 @@
 #include "ads/units/AbstractAdsAdapter.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/Sprite.h"
+#include "engine/widgets/controls/InputField.h"
 #include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/text/Text.h"
 #include "support/Touch.h"
@@ -81,6 +82,30 @@ TEST_F(AdToolkitTest, TheTestPanelListsTheNetworks) {
     EXPECT_FALSE(FieldObject(panel, "m_AdapterToggles", 1).activeSelf());
     Tap(FieldObject(panel, "m_CloseButton"));
     EXPECT_EQ(UIMgr::S()->FindPanel(SDKUI::AdTestPanel), nullptr);
+}
+
+TEST_F(AdToolkitTest, TheTestPanelsButtonsOnlyTellWhatTheUnitOfANameIsDoing) {
+    const AbstractPanel& panel = OpenAndSettle(SDKUI::AdTestPanel);
+    const auto row = [&panel](std::string_view field) -> AdTestRow& {
+        return *FieldObject(panel, field).GetComponent<AdTestRow>();
+    };
+    const auto told = [&](std::string_view field) {
+        return TextOf(row(field), "m_StateLabel") + " / " + TextOf(row(field), "m_DataLabel");
+    };
+    // A placement's name stands for its slot; a banner loads only when it is shown.
+    EXPECT_EQ(told("m_BannerRow"), "NONE / Banner_0  eCPM 4");
+    EXPECT_EQ(told("m_InterstitialRow"), "NONE / No unit");
+
+    RunFor(TICK);
+    row("m_RewardVideoRow").m_Input->SetText("Reward0");
+    EXPECT_EQ(told("m_RewardVideoRow"), "NONE / No unit");
+    Tap(FieldObject(row("m_RewardVideoRow"), "m_ShowButton"));
+    EXPECT_EQ(told("m_RewardVideoRow"), "Loaded / Reward_0  eCPM 23");
+    Tap(FieldObject(row("m_RewardVideoRow"), "m_ActionButton"));
+    Tap(FieldObject(row("m_BannerRow"), "m_ActionButton"));
+    RunFrames(3);
+    EXPECT_EQ(told("m_RewardVideoRow"), "Loaded / Reward_0  eCPM 23");
+    EXPECT_EQ(UIMgr::S()->FindPanel(SDKUI::AdDisplayer), nullptr);
 }
 
 TEST_F(AdToolkitTest, TheVideoPanelLoadsShowsAndCountsAUnit) {

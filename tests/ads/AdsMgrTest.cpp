@@ -16,6 +16,12 @@ public:
     std::string adPlatform() const override { return "facebook"; }
 };
 
+/// A network whose name comes before all others.
+class EarlyAdapter final : public AbstractAdsAdapter {
+public:
+    std::string adPlatform() const override { return "adcolony"; }
+};
+
 namespace {
 
 using testing::ElementsAre;
@@ -77,6 +83,7 @@ TEST_F(AdsMgrTest, RegistersAdaptersByClassName) {
         return AdsMgr::S()->RegisterAdapter(*SDKConfig::S(), section);
     };
     AdAdapterFactory::Register<SharedAdapter>();
+    AdAdapterFactory::Register<EarlyAdapter>();
     Start();
 
     EXPECT_FALSE(add("Zeb.Nothing"));
@@ -88,6 +95,17 @@ TEST_F(AdsMgrTest, RegistersAdaptersByClassName) {
     EXPECT_EQ(SharedAdapter::GetInstance()->platformIndex(), 1);
     EXPECT_EQ(AdsMgr::S()->GetAfPlatformName("facebook"), "fb");
     EXPECT_EQ(AdsMgr::S()->GetAfPlatformName("webeye"), "");
+
+    // Kept in the order they came, whatever their names; a second of one network is turned away.
+    EXPECT_TRUE(add(FullClassName(typeid(EarlyAdapter))));
+    EXPECT_TRUE(add(FullClassName(typeid(SharedAdapter))));
+    const auto* early = AdsMgr::S()->GetAdAdapter("adcolony");
+    EXPECT_THAT(AdsMgr::S()->adapters(),
+                ElementsAre(AdsMgr::S()->GetAdAdapter("admob"), SharedAdapter::GetInstance().get(), early));
+    EXPECT_EQ(early->platformIndex(), 2);
+    EXPECT_EQ(SharedAdapter::GetInstance()->platformIndex(), 1);
+    EXPECT_EQ(m_Log.Count("Success Register AdAdapter:facebook"), 1);
+    EXPECT_THAT(m_Log.lines(Severity::Warning), testing::Contains("Already Register AdAdapter:facebook"));
 }
 
 TEST_F(AdsMgrTest, DecliningRestrictsDataCollectionAndAFailingNetworkIsLogged) {

@@ -14,6 +14,7 @@
 #include "tables/service/TDSocialAdapterTable.h"
 #include "tables/toolkit/GoalTables.h"
 #include "tables/toolkit/LandTables.h"
+#include "tables/toolkit/TDUniversallySchemeHeader.h"
 
 namespace Zeb {
 namespace {
@@ -131,6 +132,20 @@ TEST(Table, PromotedApplicationsLeaveOutOurOwnAndPreferTheLanguage) {
     TDAppConfigTable::Parse(TableText("Id|Value", {}));
     TDAppConfigTable::Reset();
     EXPECT_FALSE(TDAppConfigTable::GetRandomExtensionConfig());
+}
+
+TEST(Table, ASchemeHeaderAnswersAColumnsTypeByName) {
+    const DataStreamReader reader(TableText({"key|speed", "int|float", "Id|Speed", "1|2.5"}));
+    TDUniversallySchemeHeader header{.fieldTypes = reader.fieldTypes(), .tableName = "grass_area"};
+    for (const std::string& column : reader.GetSchemeName()) {
+        header.fieldTypeIndex.emplace(column, std::ssize(header.fieldTypeIndex));
+    }
+
+    EXPECT_EQ(header.fieldTypes.at(header.GetFieldTypeIndex("Speed")), DataStreamReader::FieldType::Float);
+    EXPECT_EQ(header.GetFieldTypeIndex("Id"), 0);
+    // Names match exactly, and one that is no column gives 0.
+    EXPECT_EQ(header.GetFieldTypeIndex("Missing"), 0);
+    EXPECT_EQ(header.GetFieldTypeIndex("speed"), 0);
 }
 
 }  // namespace

@@ -246,8 +246,11 @@ void FruitItemRootObj::OnReleaseTick(const Release& release, int tick) {
 void FruitItemRootObj::SetCurrentIndex(int index) {
     if (index <= m_CurrentIndex || index > lastSlice()) return;
     m_CurrentIndex = index;
-    Loosen(index, Ride::Off);
-    m_ChildrenArray[index]->GetComponent<RigidBody>()->AddForceAtPoint(RandomPush(), PUSH_POINT);
+    // Drawn whatever happens to the slice, so that how slices fell before the cut cannot change the course of a game.
+    const Vec3 push = RandomPush();
+    // A slice that came loose past the blade lies on the road, which carries it: pushed, it would fly along with the
+    // belt and heap at the near end.
+    if (Loosen(index, Ride::Off)) m_ChildrenArray[index]->GetComponent<RigidBody>()->AddForceAtPoint(push, PUSH_POINT);
 }
 
 void FruitItemRootObj::AddCutPrice() {

@@ -15,10 +15,7 @@ struct TDUniversallySchemeHeader {
     std::string tableName;
 
     /// 0 for a name that is no column.
-    int GetFieldTypeIndex(std::string_view fieldName) const {
-        const auto found = fieldTypeIndex.find(fieldName);
-        return found == fieldTypeIndex.end() ? 0 : found->second;
-    }
+    int GetFieldTypeIndex(std::string_view fieldName) const;
 };
 
 }  // namespace Zeb

@@ -1,5 +1,6 @@
 #include "ui/registry/UIData.h"
 
+#include "core/helpers/PathHelper.h"
 #include "core/text/Format.h"
 
 namespace Zeb {
@@ -20,9 +21,7 @@ std::string UIData::fullPath() const {
 }
 
 void UIData::ProcessNameAsABMode() {
-    if (!m_IsABMode) return;
-    if (const auto dot = m_Name.rfind('.'); dot != std::string::npos && dot > 0) m_Name.erase(dot);
-    if (const auto slash = m_Name.rfind('/'); slash != std::string::npos && slash > 0) m_Name.erase(0, slash + 1);
+    if (m_IsABMode) m_Name = PathHelper::FullAssetPath2Name(m_Name);
 }
 
 }  // namespace Zeb

@@ -32,6 +32,16 @@ protected:
         return item;
     }
 
+    /// Measures a whole fruit, and gives what moves it along the road until that many of its slices have passed the
+    /// blade.
+    static auto PutPastTheBlade(SceneObject& fruit) {
+        const float head = fruit.child(0).transform().localPosition().z;
+        const float thickness = head - fruit.child(1).transform().localPosition().z;
+        return [&fruit, head, thickness](float slices) {
+            fruit.transform().SetPosition({0, FruitManager::FRUIT_Y, thickness * slices - head});
+        };
+    }
+
     /// Head first: "|" for a slice in place and "." for one that has gone.
     static std::string SlicesOf(SceneObject& fruit) {
         std::string slices;
@@ -72,10 +82,9 @@ TEST_F(CutTest, ACutFreesTheSlicesAroundTheBlade) {
         FromJson(Json::Parse(R"({"m_CutPositionZ": 0, "m_LeftChildCount": 2, "m_HeadChildMaxIndex": 3})"), cuttable);
         ASSERT_EQ(SlicesOf(fruit), "||||||||||||||");
 
-        const float head = fruit.child(0).transform().localPosition().z;
-        const float thickness = head - fruit.child(1).transform().localPosition().z;
+        const auto putPast = PutPastTheBlade(fruit);
         for (const Stroke stroke : strokes) {
-            fruit.transform().SetPosition({0, FruitManager::FRUIT_Y, thickness * (stroke.slicesPast - 0.5F) - head});
+            putPast(static_cast<float>(stroke.slicesPast) - 0.5F);
             cuttable.Split(stroke.number);
             RunFor(0.5);
         }
@@ -104,9 +113,7 @@ TEST_F(CutTest, SlicesFanOutAndComeToRestFaceUp) {
 TEST_F(CutTest, WhatRidesPastTheBladeUncutFallsWithoutPay) {
     const auto& gold = Hear(EventID::GoldFly);
     SceneObject& fruit = Serve("Watermelon", true);
-    const float head = fruit.child(0).transform().localPosition().z;
-    const float thickness = head - fruit.child(1).transform().localPosition().z;
-    fruit.transform().SetPosition({0, FruitManager::FRUIT_Y, 4.5F * thickness - head});
+    PutPastTheBlade(fruit)(4.5F);
     RunFrames(2);
 
     EXPECT_EQ(SlicesOf(fruit), "....||||||||||");
@@ -124,6 +131,27 @@ TEST_F(CutTest, WhatRidesPastTheBladeUncutFallsWithoutPay) {
     FruitManager::S()->transform().SetPosition({0, 0, 1});
     RunFrames(2);
     EXPECT_NEAR(fallen.position().z, fallenZ + 1, 0.01);
+}
+
+TEST_F(CutTest, ACutLeavesToTheRoadTheSlicesThatFellPastTheBlade) {
+    SceneObject& fruit = Serve("Watermelon", true);
+    PutPastTheBlade(fruit)(4.5F);
+    RunFrames(2);
+    ASSERT_EQ(SlicesOf(fruit), "....||||||||||");
+    RunFor(0.5);
+
+    // As a cut around the blade lets them go: one that fell already, and the first still on the fruit.
+    auto& cuttable = *fruit.GetComponent<FruitItemRootObj>();
+    cuttable.SetCurrentIndex(3);
+    cuttable.SetCurrentIndex(4);
+    RunFrames(3);
+
+    const RigidBody& fallen = *BodiesOf(fruit)[3];
+    const RigidBody& thrown = *BodiesOf(fruit)[4];
+    EXPECT_TRUE(fallen.object().IsWithin(fruit));
+    EXPECT_LT(fallen.velocity().y, 0.5F);
+    EXPECT_FALSE(thrown.object().IsWithin(fruit));
+    EXPECT_GT(thrown.velocity().y, 1);
 }
 
 TEST_F(CutTest, ACutSliceFallsWhereItWasCutWhileTheRoadRidesOn) {

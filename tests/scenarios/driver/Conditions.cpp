@@ -56,9 +56,9 @@ Text Follow(const Json& top, const std::vector<PathStep>& steps) {
 Condition ParseComparison(Words& words) {
     using Test = bool (*)(std::partial_ordering);
     static const std::map<std::string, Test> TESTS{
-        {"==", [](auto order) { return order == 0; }}, {"!=", [](auto order) { return order != 0; }},
-        {"<", [](auto order) { return order < 0; }},   {"<=", [](auto order) { return order <= 0; }},
-        {">", [](auto order) { return order > 0; }},   {">=", [](auto order) { return order >= 0; }}};
+        {"==", [](auto order) { return std::is_eq(order); }}, {"!=", [](auto order) { return std::is_neq(order); }},
+        {"<", [](auto order) { return std::is_lt(order); }},  {"<=", [](auto order) { return std::is_lteq(order); }},
+        {">", [](auto order) { return std::is_gt(order); }},  {">=", [](auto order) { return std::is_gteq(order); }}};
     const Value left = ParseValue(words);
     const std::string op = words.Take().text;
     if (!TESTS.contains(op)) throw Nonsense(op + " does not compare");
@@ -130,7 +130,11 @@ Condition ParseCondition(Words& words) {
         {"logged", &Playthrough::HasLogged}, {"sent", &Playthrough::HasSent}, {"played", &Playthrough::HasPlayed}};
     for (const auto& [keyword, search] : SO_FAR) {
         if (!words.Accept(keyword)) continue;
-        return [search = search, name = words.Take().text](const Playthrough& playthrough) {
+        std::string name = words.Take().text;
+        if (search == &Playthrough::HasSent && !words.isEmpty() && words.Peek().quoted) {
+            name = Playthrough::SentWith(name, words.Take().text);
+        }
+        return [search = search, name](const Playthrough& playthrough) {
             return Verdict{(playthrough.*search)(name), "none in this run"};
         };
     }

@@ -51,7 +51,17 @@ void Playthrough::SetAds(bool on) {
 void Playthrough::Start() {
     m_Lock.emplace(ProgressLocations());
     Platform::ServiceJournal::Shared().observer = [sent = m_SentEvents](const Json& line) {
-        if (const Json* event = line.Find("event")) sent->insert(event->AsString());
+        const Json* event = line.Find("event");
+        if (!event) return;
+        sent->insert(event->AsString());
+        // Also with its label and each of its texts, which tell apart the many senders of one event.
+        const auto noteText = [&](const Json* text) {
+            if (text && text->isString()) sent->insert(SentWith(event->AsString(), text->AsString()));
+        };
+        noteText(line.Find("label"));
+        if (const Json* parameters = line.Find("parameters"); parameters && parameters->isObject()) {
+            for (const auto& [name, value] : parameters->AsObject()) noteText(&value);
+        }
     };
     LoadFirstScene();
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/system/DataFolderLock.h"
@@ -62,7 +63,12 @@ public:
     /// Raises Failure for an error, or a missing sprite or text, that the scenario has not allowed.
     void CheckLog();
     bool HasLogged(const std::string& text) const;
+    /// An event name, or one made by SentWith.
     bool HasSent(const std::string& event) const;
+    /// What HasSent knows an event by that carried that text as its label or a parameter.
+    static std::string SentWith(std::string_view event, std::string_view text) {
+        return std::string(event) + '\n' + std::string(text);
+    }
     bool HasPlayed(const std::string& sound) const;
     /// The player's data as it would be saved now or, while the game has none loaded, as it was saved.
     Json Player() const;
