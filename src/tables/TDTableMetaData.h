@@ -14,6 +14,14 @@ struct ParsedTable {
     std::function<void()> install;
     /// What cut the parse short, if anything did.
     std::exception_ptr failure;
+    /// The rows read, before any failure.
+    int rows = 0;
+    /// False when the file has rows but does not name the column that keys them; none is read then.
+    bool hasKeyColumn = true;
+
+    /// Why the file cannot stand in for the packaged one (it did not parse whole, lacks its key column or has no
+    /// rows); empty when it can.
+    std::string Fault() const;
 };
 
 using DTableOnParse = std::function<ParsedTable(TableBytes)>;

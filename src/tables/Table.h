@@ -57,10 +57,11 @@ public:
         const auto fresh = std::make_shared<Contents>();
         ParsedTable parsed;
         try {
-            fresh->Read(fileData);
+            parsed.hasKeyColumn = fresh->Read(fileData);
         } catch (const std::exception&) {
             parsed.failure = std::current_exception();
         }
+        parsed.rows = static_cast<int>(fresh->m_DataList.size());
         parsed.install = [fresh, whole = !parsed.failure] {
             if (whole || count() == 0) {
                 s_Contents = std::move(*fresh);
@@ -94,15 +95,29 @@ protected:
     }
 
 private:
+    static std::string_view KeyColumn() {
+        for (const auto& column : Row::Columns()) {
+            const auto* field = std::get_if<decltype(KeyField)>(&column.field);
+            if (field && *field == KeyField) return column.name;
+        }
+        return {};
+    }
+
     struct Contents {
         std::map<Key, RowPtr, std::less<>> m_DataCache;
         RowList m_DataList;
 
-        void Read(TableBytes fileData) {
+        /// False, and no rows, when the file does not name the key column.
+        bool Read(TableBytes fileData) {
             if (!fileData && Row::TRAITS.mayBeMissing) {
-                return;
+                return true;
             }
             DataStreamReader reader(fileData);
+            // Without it every row would have the same key, and all but the first would be refused as duplicates.
+            if (reader.GetRowCount() > 0 && !Row::TRAITS.readsByPosition &&
+                std::ranges::count(reader.GetSchemeName(), KeyColumn()) == 0) {
+                return false;
+            }
             const std::vector<int> fieldIndex = reader.GetFieldIndex(Row::GetFieldHeadIndex());
             for (int left = reader.GetRowCount(); left > 0; --left) {
                 const auto row = std::make_shared<Row>();
@@ -111,6 +126,7 @@ private:
                 row->Reset();
             }
             Log::i("Parse Success {0}", Row::TRAITS.rowClass);
+            return true;
         }
 
         void Add(RowPtr row) {

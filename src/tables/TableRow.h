@@ -22,6 +22,8 @@ struct TableTraits {
     std::string_view duplicateClass = rowClass;
     /// A missing file gives an empty table instead of a failure.
     bool mayBeMissing = false;
+    /// The row class reads its cells by position, so a file may name its columns as it likes.
+    bool readsByPosition = false;
 };
 
 /// A column of a table file and the field it is read into.

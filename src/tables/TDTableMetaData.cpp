@@ -1,0 +1,18 @@
+#include "tables/TDTableMetaData.h"
+
+namespace Zeb {
+
+std::string ParsedTable::Fault() const {
+    if (failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception& error) {
+            return error.what();
+        }
+    }
+    if (!hasKeyColumn) return "it does not name its key column";
+    if (rows == 0) return "it has no rows";
+    return {};
+}
+
+}  // namespace Zeb
