@@ -8,6 +8,7 @@
 #include "engine/system/DataFolderLock.h"
 #include "engine/system/Device.h"
 #include "support/Game.h"
+#include "support/Tables.h"
 #include "support/VirtualDisplay.h"
 
 namespace Zeb::Testing {
@@ -79,6 +80,14 @@ TEST(RealProgram, SaysSoWhenItsPackageIsMissing) {
     std::filesystem::copy(Device::ExecutableFolder() / "zeb", elsewhere.path());
     Program game(elsewhere.path());
     EXPECT_TRUE(game.Says("zeb.apk is missing or damaged"));
+    EXPECT_EQ(game.Wait(), 1);
+}
+
+TEST(RealProgram, SaysWhyItCannotBeginAndEndsWithAFailure) {
+    // The table is whole, but the game needs fruit to play with.
+    ReplaceTableFile("weapon_furit", TableText("ID|Group", {"1|1"}));
+    Program game;
+    EXPECT_TRUE(game.Says("Zeb could not start: The game's tables have no rows for fruit"));
     EXPECT_EQ(game.Wait(), 1);
 }
 
