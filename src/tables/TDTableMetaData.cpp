@@ -12,6 +12,7 @@ std::string ParsedTable::Fault() const {
     }
     if (!hasKeyColumn) return "it does not name its key column";
     if (rows == 0) return "it has no rows";
+    if (!isComplete) return "it lacks rows that the game needs";
     return {};
 }
 

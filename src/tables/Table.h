@@ -62,6 +62,9 @@ public:
             parsed.failure = std::current_exception();
         }
         parsed.rows = static_cast<int>(fresh->m_DataList.size());
+        if constexpr (requires { Row::IsComplete(fresh->m_DataList); }) {
+            parsed.isComplete = Row::IsComplete(fresh->m_DataList);
+        }
         parsed.install = [fresh, whole = !parsed.failure] {
             if (whole || count() == 0) {
                 s_Contents = std::move(*fresh);

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/wait.h>
+#include <zip.h>
 
 #include "core/numbers/BigInteger.h"
 #include "engine/system/DataFolderLock.h"
@@ -84,9 +85,19 @@ TEST(RealProgram, SaysSoWhenItsPackageIsMissing) {
 }
 
 TEST(RealProgram, SaysWhyItCannotBeginAndEndsWithAFailure) {
-    // The table is whole, but the game needs fruit to play with.
-    ReplaceTableFile("weapon_furit", TableText("ID|Group", {"1|1"}));
-    Program game;
+    // A package whose own table lacks the fruit leaves nothing to fall back on.
+    const TemporaryFolder elsewhere;
+    for (const char* file : {"zeb", "zeb.apk"}) {
+        std::filesystem::copy(Device::ExecutableFolder() / file, elsewhere.path());
+    }
+    const std::string weaponsOnly = TableText("ID|Group", {"1|1"});
+    zip_t* package = zip_open((elsewhere.path() / "zeb.apk").c_str(), 0, nullptr);
+    ASSERT_TRUE(package);
+    zip_source_t* table = zip_source_buffer(package, weaponsOnly.data(), weaponsOnly.size(), 0);
+    ASSERT_GE(zip_file_add(package, "assets/config/weapon_furit.txt", table, ZIP_FL_OVERWRITE), 0);
+    ASSERT_EQ(zip_close(package), 0);
+
+    Program game(elsewhere.path());
     EXPECT_TRUE(game.Says("Zeb could not start: The game's tables have no rows for fruit"));
     EXPECT_EQ(game.Wait(), 1);
 }
