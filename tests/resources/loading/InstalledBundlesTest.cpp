@@ -16,7 +16,6 @@ namespace Zeb {
 namespace {
 
 using namespace Testing;
-using testing::ElementsAre;
 
 TEST(InstalledBundles, TheGamesOwnAssetsLoadByBareName) {
     ResMgr::S()->InitResMgr();
