@@ -10,7 +10,6 @@ std::string ParsedTable::Fault() const {
             return error.what();
         }
     }
-    if (!hasKeyColumn) return "it does not name its key column";
     if (rows == 0) return "it has no rows";
     if (!isComplete) return "it lacks rows that the game needs";
     return {};

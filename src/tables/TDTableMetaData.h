@@ -16,13 +16,11 @@ struct ParsedTable {
     std::exception_ptr failure;
     /// The rows read, before any failure.
     int rows = 0;
-    /// False when the file has rows but does not name the column that keys them; none is read then.
-    bool hasKeyColumn = true;
     /// False when rows that the game cannot play without are missing.
     bool isComplete = true;
 
-    /// Why the file cannot stand in for the packaged one (it did not parse whole, lacks its key column, has no rows
-    /// or lacks rows that the game needs); empty when it can.
+    /// Why the file cannot stand in for the packaged one (it did not parse whole, has no rows or lacks rows that the
+    /// game needs); empty when it can.
     std::string Fault() const;
 };
 

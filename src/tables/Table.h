@@ -4,6 +4,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -57,7 +58,7 @@ public:
         const auto fresh = std::make_shared<Contents>();
         ParsedTable parsed;
         try {
-            parsed.hasKeyColumn = fresh->Read(fileData);
+            fresh->Read(fileData);
         } catch (const std::exception&) {
             parsed.failure = std::current_exception();
         }
@@ -110,16 +111,15 @@ private:
         std::map<Key, RowPtr, std::less<>> m_DataCache;
         RowList m_DataList;
 
-        /// False, and no rows, when the file does not name the key column.
-        bool Read(TableBytes fileData) {
+        void Read(TableBytes fileData) {
             if (!fileData && Row::TRAITS.mayBeMissing) {
-                return true;
+                return;
             }
             DataStreamReader reader(fileData);
-            // Without it every row would have the same key, and all but the first would be refused as duplicates.
+            // Without its key column every row would have one key, and all but the first be refused as duplicates.
             if (reader.GetRowCount() > 0 && !Row::TRAITS.readsByPosition &&
                 std::ranges::count(reader.GetSchemeName(), KeyColumn()) == 0) {
-                return false;
+                throw std::invalid_argument(Format("The table's third line does not name its key, {0}", KeyColumn()));
             }
             const std::vector<int> fieldIndex = reader.GetFieldIndex(Row::GetFieldHeadIndex());
             for (int left = reader.GetRowCount(); left > 0; --left) {
@@ -129,7 +129,6 @@ private:
                 row->Reset();
             }
             Log::i("Parse Success {0}", Row::TRAITS.rowClass);
-            return true;
         }
 
         void Add(RowPtr row) {

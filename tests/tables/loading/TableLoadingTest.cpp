@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Reborn, DamagedReplacement,
                          testing::Values(DamagedTable{"Empty", "", "(it has no rows)"},
                                          DamagedTable{"HeaderOnly", TableText("ID|Level|Cost", {}), "(it has no rows)"},
                                          DamagedTable{"Garbled", "<html>\n<body>\n502 Bad Gateway\n</body>\n</html>\n",
-                                                      "(it does not name its key column)"},
+                                                      "(The table's third line does not name its key, ID)"},
                                          DamagedTable{"ShortRow", TableText("ID|Level|Cost", {"1|1|10", "2", "3|3|30"}),
                                                       "(Line 5 of the table has no field 2)"}),
                          testing::PrintToStringParamName());
