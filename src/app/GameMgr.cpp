@@ -54,12 +54,21 @@ void GameMgr::OnStartProcessFinish() {
     TryStartGameplay();
 }
 
-bool GameMgr::hasGameStarted() const {
+bool GameMgr::isStartUpOver() const {
     return m_GameplayInitSchedule >= START_UP_COMPLETIONS;
 }
 
 void GameMgr::TryStartGameplay() {
-    if (!hasGameStarted()) return;
+    if (!isStartUpOver()) return;
+    // Whether the logo or the start-up process finished last, a game that cannot begin ends with word why.
+    try {
+        StartGameplay();
+    } catch (const std::exception& error) {
+        AbandonStartUp(error);
+    }
+}
+
+void GameMgr::StartGameplay() {
     DataAnalysisMgr::S()->CustomEventLifeCircleSingle("first_game_open");
     GameplayMgr::S()->StartGame();
     FruitManager::S()->Excute();
@@ -72,8 +81,8 @@ void GameMgr::TryStartGameplay() {
 }
 
 void GameMgr::OnApplicationQuit() {
-    // Until the game has started there is no player data to record anything in.
-    if (!hasGameStarted()) return;
+    // Until play has begun, or when it could not, there is no player data to record anything in.
+    if (!PlayerInfoMgr::data()) return;
     EventSystem::S()->Send(EventID::RecordBoxesInfo);
     EventSystem::S()->Send(EventID::RecordBuffTime);
     PlayerInfoMgr::data()->ResetLeaveTime();

@@ -23,7 +23,8 @@ private:
     void OnLogoPanelFinish();
     void OnStartProcessFinish();
     void TryStartGameplay();
-    bool hasGameStarted() const;
+    void StartGameplay();
+    bool isStartUpOver() const;
 
     /// How many of the two, the logo and the start-up process, have finished.
     int m_GameplayInitSchedule = 0;

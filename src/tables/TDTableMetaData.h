@@ -14,6 +14,14 @@ struct ParsedTable {
     std::function<void()> install;
     /// What cut the parse short, if anything did.
     std::exception_ptr failure;
+    /// The rows read, before any failure.
+    int rows = 0;
+    /// False when rows that the game cannot play without are missing.
+    bool isComplete = true;
+
+    /// Why the file cannot stand in for the packaged one (it did not parse whole, has no rows or lacks rows that the
+    /// game needs); empty when it can.
+    std::string Fault() const;
 };
 
 using DTableOnParse = std::function<ParsedTable(TableBytes)>;

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -63,6 +64,10 @@ public:
         } catch (const std::exception&) {
             parsed.failure = std::current_exception();
         }
+        parsed.rows = static_cast<int>(fresh->m_DataList.size());
+        if constexpr (requires { Row::IsComplete(fresh->m_DataList); }) {
+            parsed.isComplete = Row::IsComplete(fresh->m_DataList);
+        }
         parsed.install = [fresh, whole = !parsed.failure] {
             if (whole || count() == 0) {
                 s_Contents = std::move(*fresh);
@@ -96,6 +101,14 @@ protected:
     }
 
 private:
+    static std::string_view KeyColumn() {
+        for (const auto& column : Row::Columns()) {
+            const auto* field = std::get_if<decltype(KeyField)>(&column.field);
+            if (field && *field == KeyField) return column.name;
+        }
+        return {};
+    }
+
     struct Contents {
         std::map<Key, RowPtr, std::less<>> m_DataCache;
         RowList m_DataList;
@@ -105,6 +118,11 @@ private:
                 return;
             }
             DataStreamReader reader(fileData);
+            // Without its key column every row would have one key, and all but the first be refused as duplicates.
+            if (reader.GetRowCount() > 0 && !Row::TRAITS.readsByPosition &&
+                std::ranges::count(reader.GetSchemeName(), KeyColumn()) == 0) {
+                throw std::invalid_argument(Format("The table's third line does not name its key, {0}", KeyColumn()));
+            }
             const std::vector<int> fieldIndex = reader.GetFieldIndex(Row::GetFieldHeadIndex());
             for (int left = reader.GetRowCount(); left > 0; --left) {
                 const auto row = std::make_shared<Row>();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,6 +24,8 @@ struct TableTraits {
     std::string_view duplicateClass = rowClass;
     /// A missing file gives an empty table instead of a failure.
     bool mayBeMissing = false;
+    /// The row class reads its cells by position, so a file may name its columns as it likes.
+    bool readsByPosition = false;
 };
 
 /// A column of a table file and the field it is read into.
@@ -32,7 +36,8 @@ struct TableColumn {
 };
 
 /// Base of a table's row: a plain struct with a `TRAITS` constant and a `Columns()` list.
-/// A row class may hide `Reset`, to fill derived fields, and `ReadRow`, to read in another way.
+/// A row class may hide `Reset`, to fill derived fields, and `ReadRow`, to read in another way. One whose table the
+/// game cannot play without some rows declares `static bool IsComplete(const RowList&)`.
 template <class Row>
 struct TableRow {
     using ColumnList = std::vector<TableColumn<Row>>;
@@ -67,5 +72,13 @@ private:
     static void ReadCell(DataStreamReader& reader, bool& field) { field = reader.ReadBool(); }
     static void ReadCell(DataStreamReader& reader, std::string& field) { field = reader.ReadString(); }
 };
+
+/// Whether each of the values is held in that field by some row.
+template <class Row, class Field, class Values>
+bool EachHasARow(const std::vector<std::shared_ptr<const Row>>& rows, Field Row::*field, const Values& values) {
+    return std::ranges::all_of(values, [&](const auto& value) {
+        return std::ranges::any_of(rows, [&](const auto& row) { return (*row).*field == value; });
+    });
+}
 
 }  // namespace Zeb

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <zip.h>
 
 #include "core/numbers/BigInteger.h"
 #include "engine/system/DataFolderLock.h"
@@ -12,6 +13,7 @@
 #include "engine/system/Preferences.h"
 #include "gameplay/player/PlayerInfoMgr.h"
 #include "support/Game.h"
+#include "support/Tables.h"
 #include "support/VirtualDisplay.h"
 
 namespace Zeb::Testing {
@@ -107,6 +109,24 @@ TEST(RealProgram, SaysSoWhenItsPackageIsMissing) {
     std::filesystem::copy(Device::ExecutableFolder() / "zeb", elsewhere.path());
     Program game(elsewhere.path());
     EXPECT_TRUE(game.Says("zeb.apk is missing or damaged"));
+    EXPECT_EQ(game.Wait(), 1);
+}
+
+TEST(RealProgram, SaysWhyItCannotBeginAndEndsWithAFailure) {
+    // A package whose own table lacks the fruit leaves nothing to fall back on.
+    const TemporaryFolder elsewhere;
+    for (const char* file : {"zeb", "zeb.apk"}) {
+        std::filesystem::copy(Device::ExecutableFolder() / file, elsewhere.path());
+    }
+    const std::string weaponsOnly = TableText("ID|Group", {"1|1"});
+    zip_t* package = zip_open((elsewhere.path() / "zeb.apk").c_str(), 0, nullptr);
+    ASSERT_TRUE(package);
+    zip_source_t* table = zip_source_buffer(package, weaponsOnly.data(), weaponsOnly.size(), 0);
+    ASSERT_GE(zip_file_add(package, "assets/config/weapon_furit.txt", table, ZIP_FL_OVERWRITE), 0);
+    ASSERT_EQ(zip_close(package), 0);
+
+    Program game(elsewhere.path());
+    EXPECT_TRUE(game.Says("Zeb could not start: The game's tables have no rows for fruit"));
     EXPECT_EQ(game.Wait(), 1);
 }
 

@@ -96,6 +96,20 @@ TEST_F(RemoteConfigTest, OneBadFileKeepsItsOldCopyAndHoldsBackTheReload) {
     EXPECT_FALSE(ConfigMgr::isAppOnline());
 }
 
+TEST_F(RemoteConfigTest, AReplyThatIsNoWholeTableChangesNothing) {
+    const std::string old = OneRowTable("Id|AdType", "Old|1");
+    ReplaceTableFile("ad_config", old);
+    for (const std::string& reply : {std::string("ID"), TableText({"ID|Remark", "Id|AdType", "Id|AdType"}),
+                                     OneRowTable("Id|AdType", "Short"), std::string("ID<html>\n<body>\n502\n")}) {
+        m_Server.Serve(FOLDER + "ad_config.txt", reply);
+        Check();
+        EXPECT_EQ(Files::Read(StoredPath("ad_config.txt")), old) << reply;
+    }
+    EXPECT_EQ(m_Log.Count("The content server's ad_config.txt is no table to use"), 4);
+    EXPECT_EQ(m_Log.Count("Update Config Error:HotUpdateRes:ad_config.txt"), 4);
+    EXPECT_FALSE(Preferences::Has("k_lpt123"));
+}
+
 TEST_F(RemoteConfigTest, AsksForEachFileUnderTheVersionAndOnlyWhenSwitchedOn) {
     Configure({{"m_IsResUpdateActive", false}, {"m_ResUpdateVersion", " v2 "}});
     EXPECT_EQ(Check(), 0);

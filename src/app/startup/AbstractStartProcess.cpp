@@ -6,6 +6,10 @@
 
 namespace Zeb {
 
+void AbandonStartUp(const std::exception& error) {
+    Application::Abort(Format("Zeb could not start: {0}", error.what()));
+}
+
 void AbstractStartProcess::Append(std::unique_ptr<ExecuteNode> node) {
     if (!node) return;
     if (!m_ExecuteContainer) m_ExecuteContainer = std::make_unique<ExecuteNodeContainer>();
@@ -24,7 +28,7 @@ void AbstractStartProcess::Advance(void (ExecuteNodeContainer::*step)()) {
         (m_ExecuteContainer.get()->*step)();
     } catch (const std::exception& error) {
         m_ExecuteContainer.reset();
-        Application::Abort(Format("Zeb could not start: {0}", error.what()));
+        AbandonStartUp(error);
     }
 }
 

@@ -1,12 +1,17 @@
 #pragma once
 
+#include <exception>
+
 #include "app/startup/ExecuteNode.h"
 #include "core/actor/AbstractCom.h"
 
 namespace Zeb {
 
-/// A module that runs its nodes once, tells its listener and removes itself. A node that throws ends the game, which
-/// could only wait for ever behind its logo.
+/// Tells the player in one line why the game cannot begin, and ends it with a failure: it could only wait for ever
+/// behind its logo.
+void AbandonStartUp(const std::exception& error);
+
+/// A module that runs its nodes once, tells its listener and removes itself. A node that throws ends the game.
 class AbstractStartProcess : public AbstractMonoModule {
 public:
     void SetFinishListener(Run<> listener) { m_OnProcessFinish = std::move(listener); }

@@ -2,6 +2,7 @@
 
 #include <istream>
 
+#include "core/crypto/EncryptUtil.h"
 #include "core/helpers/TextUtil.h"
 #include "core/log/Log.h"
 #include "resources/ProjectPathConfig.h"
@@ -16,6 +17,10 @@ std::string ABUnit::ToString() const {
         text += Format(" #:{0}", dependency);
     }
     return text;
+}
+
+bool ABUnit::IsDigestOf(std::string_view bytes) const {
+    return EncryptUtil::Md532(bytes) == TextUtil::ToUpper(md5);
 }
 
 AssetDataPackage::AssetDataPackage(std::string key, std::string exportPath, std::int64_t buildTime)

@@ -23,6 +23,8 @@ struct ABUnit {
     std::int32_t fileSize = 0;
 
     std::string ToString() const;
+    /// Whether the bytes are this bundle's, by its MD5 text in either case.
+    bool IsDigestOf(std::string_view bytes) const;
 };
 
 /// Says which bundle of its package holds an asset.

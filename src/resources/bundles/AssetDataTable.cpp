@@ -48,19 +48,20 @@ auto AskInTurn(const std::vector<const AssetDataPackage*>& packages, Ask ask) {
 
 }  // namespace
 
-void AssetDataTable::LoadPackageFromFile(const std::string& path) {
+bool AssetDataTable::LoadPackageFromFile(const std::string& path) {
     AssetDataPackage package;
     if (path.empty() || !package.LoadFromFile(path)) {
-        return;
+        return false;
     }
     if (const auto old = Find(package.key()); old != m_AllAssetDataPackages.end()) {
         if (package.buildTime() < old->buildTime()) {
-            return;
+            return true;
         }
         // The old package goes on answering until the language is next switched.
         m_Replaced.splice(m_Replaced.end(), m_AllAssetDataPackages, old);
     }
     m_AllAssetDataPackages.push_back(std::move(package));
+    return true;
 }
 
 void AssetDataTable::SwitchLanguage(std::string_view language) {

@@ -16,7 +16,8 @@ namespace Zeb {
 class AssetDataTable final : public TSingleton<AssetDataTable> {
 public:
     /// Of two packages with one key the later built stays. Its assets are found after the next SwitchLanguage.
-    void LoadPackageFromFile(const std::string& path);
+    /// False when the file is missing or holds no package.
+    bool LoadPackageFromFile(const std::string& path);
     /// Makes active the packages of this language and those of none.
     void SwitchLanguage(std::string_view language);
     void Reset();

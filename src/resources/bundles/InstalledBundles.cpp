@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "core/log/Log.h"
+#include "engine/system/Files.h"
 #include "engine/system/Preferences.h"
 #include "resources/ProjectPathConfig.h"
 #include "resources/bundles/AssetDataTable.h"
@@ -24,7 +25,9 @@ void LoadPackaged(AssetDataTable& table) {
 void LoadDownloaded(AssetDataTable& table) {
     std::vector<std::string> paths;
     FilePath::GetFileInFolder(FilePath::persistentDataPath4Res(), ProjectPathConfig::abConfigfileName(), paths);
-    for (const std::string& path : paths) table.LoadPackageFromFile(path);
+    for (const std::string& path : paths) {
+        if (!table.LoadPackageFromFile(path)) FileMgr::SetAsideExternal(path, "it holds no bundle table");
+    }
 }
 
 bool CheckIsNewInstall(const AssetDataTable& packaged) {
@@ -55,7 +58,34 @@ void ProcessNewInstall(const AssetDataTable& packaged) {
     Preferences::Save();
 }
 
+/// Empty when the downloaded copy may be used, else what is wrong with it.
+std::string FaultOf(const std::string& path, const ABUnit& bundle, AssetRef<Bundle>& opened) {
+    const std::optional<std::string> bytes = Files::Read(path);
+    if (!bytes) return "it cannot be read";
+    // A copy that the table holds no digest for cannot be told from a damaged one.
+    if (!bundle.IsDigestOf(*bytes)) return "its digest is not the bundle table's";
+    opened = Bundle::LoadFromFile(path);
+    return opened ? "" : "it does not open as a bundle";
+}
+
 }  // namespace
+
+AssetRef<Bundle> BundleSource::Open() const {
+    if (FilePath::IsFile(downloaded)) {
+        AssetRef<Bundle> opened;
+        const std::string fault = FaultOf(downloaded, bundle, opened);
+        if (fault.empty()) return opened;
+        FileMgr::SetAsideExternal(downloaded, fault);
+    }
+    return Bundle::LoadFromFile(packaged);
+}
+
+BundleSource SourceOf(std::string_view bundleName) {
+    const ABUnit* bundle = AssetDataTable::S()->GetABUnit(bundleName);
+    return {bundle ? *bundle : ABUnit{.abName = std::string(bundleName)},
+            ProjectPathConfig::AssetBundleName2ExterUrl(bundleName),
+            ProjectPathConfig::absExportRootFolder().append(bundleName)};
+}
 
 void LoadTable() {
     AssetDataTable& table = *AssetDataTable::S();

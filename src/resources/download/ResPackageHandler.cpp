@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "core/crypto/EncryptUtil.h"
 #include "core/helpers/TextUtil.h"
 #include "core/log/Log.h"
 #include "engine/assets/Package.h"
@@ -26,10 +25,6 @@ bool LiesWithin(std::string_view name, const std::string& folder) {
     const auto isPlain = [](std::string_view step) { return !step.empty() && step != "." && step != ".."; };
     return name.starts_with(folder + '/') && name.find('\0') == std::string_view::npos &&
            std::ranges::all_of(TextUtil::Split(name, '/'), isPlain);
-}
-
-bool MatchesDigest(const ABUnit& bundle, std::string_view bytes) {
-    return EncryptUtil::Md532(bytes) == TextUtil::ToUpper(bundle.md5);
 }
 
 bool MoveStagedFile(const std::string& file) {
@@ -102,14 +97,14 @@ void ResPackageHandler::StartUpdate(Run<bool> listener) {
 
 void ResPackageHandler::QueueBundle(const ABUnit& bundle) {
     if (IsStaged(bundle)) return;
-    QueueDownload(bundle.abName, ResUpdateConfig::RES_WEB_URL, bundle.fileSize, std::bind_front(MatchesDigest, bundle),
-                  Bind(this, [this, bundle](bool success, IRes*) {
+    QueueDownload(bundle.abName, ResUpdateConfig::RES_WEB_URL, bundle.fileSize,
+                  std::bind_front(&ABUnit::IsDigestOf, bundle), Bind(this, [this, bundle](bool success, IRes*) {
                       if (success) m_UpdateRecord.Add(bundle);
                   }));
 }
 
 bool ResPackageHandler::IsStaged(const ABUnit& bundle) const {
-    return m_UpdateRecord.Has(bundle) && MatchesDigest(bundle, Files::Read(StagedPath(bundle.abName)).value_or(""));
+    return m_UpdateRecord.Has(bundle) && bundle.IsDigestOf(Files::Read(StagedPath(bundle.abName)).value_or(""));
 }
 
 void ResPackageHandler::QueueDownload(const std::string& file, const std::string& baseUrl, int size,
@@ -132,7 +127,7 @@ bool ResPackageHandler::UnpackZip() {
     // Only the bundles on the list are taken out, so the archive's own names never become paths.
     const bool unpacked = std::ranges::all_of(m_NeedUpdateFileList, [&](const ABUnit& bundle) {
         const auto bytes = archive ? archive->Read(bundle.abName) : std::nullopt;
-        if (!bytes || !MatchesDigest(bundle, AsText(*bytes))) {
+        if (!bytes || !bundle.IsDigestOf(AsText(*bytes))) {
             Log::e("Not Find Valid Bundle In Zip:{0}", bundle.abName);
             return false;
         }

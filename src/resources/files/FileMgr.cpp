@@ -76,6 +76,16 @@ std::optional<Bytes> FileMgr::ReadFile(const std::filesystem::path& file) {
     return content ? std::optional(ToBytes(*content)) : std::nullopt;
 }
 
+void FileMgr::SetAsideExternal(const std::string& path, std::string_view fault) {
+    const std::filesystem::path file = std::filesystem::path(path).lexically_normal();
+    if (const std::optional<std::filesystem::path> kept = Files::KeepAside(file)) {
+        Log::w("{0} cannot be used ({1}), so the packaged copy is; it is kept as {2}", file.string(), fault,
+               kept->string());
+    } else {
+        Log::e("{0} cannot be used ({1}), nor be moved aside; the packaged copy is used", file.string(), fault);
+    }
+}
+
 std::unique_ptr<std::istream> FileMgr::OpenReadStream(const std::string& path) const {
     // Read whole, so that an open stream does not keep other threads out of the archive.
     const std::optional<std::string> entry = Package::EntryOf(path);

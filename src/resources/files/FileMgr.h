@@ -39,6 +39,10 @@ public:
     static std::optional<Bytes> ReadSyncByAbsoluteFilePath(const std::string& path) { return ReadFile(path); }
     static std::optional<Bytes> ReadFile(const std::filesystem::path& file);
 
+    /// Moves a downloaded copy that cannot be used out of the way, beside itself, so that from now on the packaged
+    /// file is read in its place; `fault` says what is wrong with it, for the log.
+    static void SetAsideExternal(const std::string& path, std::string_view fault);
+
     /// Opens a plain path, or an inner path as GetFileInInner lists them. Null when there is no such file.
     std::unique_ptr<std::istream> OpenReadStream(const std::string& path) const;
 

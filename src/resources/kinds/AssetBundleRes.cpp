@@ -1,8 +1,8 @@
 #include "resources/kinds/AssetBundleRes.h"
 
 #include "core/log/Log.h"
-#include "resources/ProjectPathConfig.h"
 #include "resources/bundles/AssetDataTable.h"
+#include "resources/bundles/InstalledBundles.h"
 #include "resources/kinds/AssetRes.h"
 #include "resources/loading/ResMgr.h"
 
@@ -13,12 +13,12 @@ void AssetBundleRes::OnInit() {
 }
 
 bool AssetBundleRes::LoadSync() {
-    return BeginLoad() && FinishWith(Bundle::LoadFromFile(ProjectPathConfig::AssetBundleName2Url(name())));
+    return BeginLoad() && FinishWith(InstalledBundles::SourceOf(name()).Open());
 }
 
 Task AssetBundleRes::StartIEnumeratorTask() {
     if (FailIfAbandoned()) co_return;
-    m_Request = Bundle::LoadFromFileAsync(ProjectPathConfig::AssetBundleName2Url(name()));
+    m_Request = LoadRequest::Start([source = InstalledBundles::SourceOf(name())] { return source.Open(); });
     co_await m_Request;
     FinishWith(TakeRequestedAsset());
 }

@@ -18,12 +18,17 @@
 #include "tables/config/AppConfig.h"
 #include "tables/loading/TableMgr.h"
 #include "tables/service/TDAdConfigTable.h"
+#include "tables/service/TDAppConfigTable.h"
 #include "tables/service/TDRemoteConfigTable.h"
 
 namespace Zeb {
 namespace {
 
-constexpr std::array CONFIG_FILES{"app_config.txt", "remote_config.txt", "ad_config.txt"};
+/// The tables that the content server may replace.
+std::vector<TDTableMetaData> ConfigTables() {
+    return {TDAppConfigTable::metaData(), TDRemoteConfigTable::metaData(), TDAdConfigTable::metaData()};
+}
+
 constexpr int DOWNLOAD_INTERVAL_SECONDS = 3 * 60 * 60;
 /// A guess, which only scales the progress.
 constexpr int EXPECTED_FILE_SIZE = 1000;
@@ -66,8 +71,13 @@ void RemoteConfigMgr::CheckConfigFiles() {
         Log::w("Resource updates are on, but no content server is set.");
         return FinishStep();
     }
-    for (const char* file : CONFIG_FILES) QueueConfigFile(file);
-    for (const std::string& file : m_ExtendConfigs) QueueConfigFile(file);
+    for (TDTableMetaData& table : ConfigTables()) {
+        const std::string file = table.tableName + ".txt";
+        QueueConfigFile(file, [file, parse = std::move(table.onParse)](std::string_view bytes) {
+            return IsUsableTable(file, parse, bytes);
+        });
+    }
+    for (const std::string& file : m_ExtendConfigs) QueueConfigFile(file, &ConfigFileValidChecker);
     m_IsDownloadRemoteSuccess = true;
     m_ResLoader->LoadAsync(Bind(this, &RemoteConfigMgr::OnAllConfigFilesReported));
 }
@@ -77,12 +87,20 @@ bool RemoteConfigMgr::IsDownloadDue() const {
            TimeHelper::PassSecond(Preferences::GetString(KEY_LAST_UPDATE_TIME)) > DOWNLOAD_INTERVAL_SECONDS;
 }
 
-void RemoteConfigMgr::QueueConfigFile(const std::string& file) {
+bool RemoteConfigMgr::IsUsableTable(std::string_view file, const DTableOnParse& parse, std::string_view bytes) {
+    if (!ConfigFileValidChecker(bytes)) return false;
+    // The same test as the table loader's, so that nothing is stored that it would set aside.
+    const std::string fault = parse(bytes).Fault();
+    if (!fault.empty()) Log::w("The content server's {0} is no table to use: {1}", file, fault);
+    return fault.empty();
+}
+
+void RemoteConfigMgr::QueueConfigFile(const std::string& file, OnDownloadValidCheck checker) {
     const std::string name = std::string(HotUpdateRes::PREFIX_KEY) + file;
     if (!m_ResLoader->Add2Load(name, Bind(this, &RemoteConfigMgr::OnConfigFileDownloadResult))) return;
     const std::string path = m_RelativePath + file;
     ResMgr::S()->GetRes<HotUpdateRes>(name)->SetUpdateInfo(FilePath::persistentDataPath4Res() + path, GetAssetUrl(path),
-                                                           EXPECTED_FILE_SIZE, &ConfigFileValidChecker);
+                                                           EXPECTED_FILE_SIZE, std::move(checker));
 }
 
 std::string RemoteConfigMgr::GetAssetUrl(std::string_view relativePath) {

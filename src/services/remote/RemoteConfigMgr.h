@@ -6,8 +6,10 @@
 
 #include "core/Run.h"
 #include "core/singleton/TSingleton.h"
+#include "resources/download/HotUpdateRes.h"
 #include "resources/loading/ResLoader.h"
 #include "services/firebase/FirebaseRemoteConfigMgr.h"
+#include "tables/TDTableMetaData.h"
 #include "tables/service/TDAppConfigTable.h"
 
 namespace Zeb {
@@ -30,6 +32,9 @@ public:
     static std::string GetAssetUrl(std::string_view relativePath);
     /// Tells a table from, say, a server's error page.
     static bool ConfigFileValidChecker(std::string_view bytes) { return bytes.starts_with("ID"); }
+    /// Whether a downloaded file parses whole as its table, with its key column and a row at least; a reply that does
+    /// not is never stored, so it changes nothing.
+    static bool IsUsableTable(std::string_view file, const DTableOnParse& parse, std::string_view bytes);
 
     /// Opens the entry's own download link or, without one, its store page.
     static void OpenAppDownloadUrl(const TDAppConfigTable::HandlerPtr& entry);
@@ -44,7 +49,7 @@ private:
 
     void CheckConfigFiles();
     bool IsDownloadDue() const;
-    void QueueConfigFile(const std::string& file);
+    void QueueConfigFile(const std::string& file, OnDownloadValidCheck checker);
     void OnConfigFileDownloadResult(bool success, IRes* res);
     void OnAllConfigFilesReported();
 

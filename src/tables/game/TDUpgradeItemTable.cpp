@@ -1,5 +1,7 @@
 #include "tables/game/TDUpgradeItemTable.h"
 
+#include <ranges>
+
 namespace Zeb {
 
 TDUpgradeItem::ColumnList TDUpgradeItem::Columns() {
@@ -11,6 +13,10 @@ TDUpgradeItem::ColumnList TDUpgradeItem::Columns() {
         {"ContinuousUpgrading", &TDUpgradeItem::continuousUpgrading},
         {"Group", &TDUpgradeItem::group},
     };
+}
+
+bool TDUpgradeItem::IsComplete(const std::vector<std::shared_ptr<const TDUpgradeItem>>& rows) {
+    return EachHasARow(rows, &TDUpgradeItem::group, std::views::iota(0, GROUP_COUNT));
 }
 
 TDUpgradeItemTable::RowList TDUpgradeItemTable::GetDataListByGroup(int group) {

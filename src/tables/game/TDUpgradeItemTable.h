@@ -21,6 +21,12 @@ struct TDUpgradeItem : TableRow<TDUpgradeItem> {
     int continuousUpgrading = 0;
     /// An UpgradeType.
     int group = 0;
+
+    /// One group for each kind of upgrade.
+    static constexpr int GROUP_COUNT = 5;
+
+    /// Every upgrade has its first level at least.
+    static bool IsComplete(const std::vector<std::shared_ptr<const TDUpgradeItem>>& rows);
 };
 
 class TDUpgradeItemTable : public Table<TDUpgradeItem, &TDUpgradeItem::iD> {

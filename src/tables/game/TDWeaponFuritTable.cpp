@@ -1,5 +1,7 @@
 #include "tables/game/TDWeaponFuritTable.h"
 
+#include <array>
+
 #include "tables/language/TDLanguageTable.h"
 
 namespace Zeb {
@@ -7,6 +9,10 @@ namespace Zeb {
 std::string TDWeaponFurit::Title() const {
     std::string translated;
     return TDLanguageTable::TryGet(titleName, translated) ? translated : titleName;
+}
+
+bool TDWeaponFurit::IsComplete(const std::vector<std::shared_ptr<const TDWeaponFurit>>& rows) {
+    return EachHasARow(rows, &TDWeaponFurit::group, std::array{WEAPON_GROUP, FRUIT_GROUP});
 }
 
 TDWeaponFurit::ColumnList TDWeaponFurit::Columns() {
@@ -29,15 +35,15 @@ TDWeaponFurit::ColumnList TDWeaponFurit::Columns() {
 }
 
 TDWeaponFuritTable::RowList TDWeaponFuritTable::GetWeaponDataList() {
-    return Where(&TDWeaponFurit::group, WEAPON_GROUP);
+    return Where(&TDWeaponFurit::group, TDWeaponFurit::WEAPON_GROUP);
 }
 
 TDWeaponFuritTable::RowList TDWeaponFuritTable::GetFruitDataList() {
-    return Where(&TDWeaponFurit::group, FRUIT_GROUP);
+    return Where(&TDWeaponFurit::group, TDWeaponFurit::FRUIT_GROUP);
 }
 
 TDWeaponFuritTable::RowList TDWeaponFuritTable::GetPropDataList() {
-    return Where(&TDWeaponFurit::group, PROP_GROUP);
+    return Where(&TDWeaponFurit::group, TDWeaponFurit::PROP_GROUP);
 }
 
 }  // namespace Zeb

@@ -33,8 +33,14 @@ struct TDWeaponFurit : TableRow<TDWeaponFurit> {
     /// A language key, whose text names the sprite of the reward notice.
     std::string getUiName;
 
+    static constexpr int WEAPON_GROUP = 1;
+    static constexpr int FRUIT_GROUP = 2;
+    static constexpr int PROP_GROUP = 3;
+
     /// `titleName` in the player's language.
     std::string Title() const;
+    /// A new player starts with the first weapon and the first fruit.
+    static bool IsComplete(const std::vector<std::shared_ptr<const TDWeaponFurit>>& rows);
 };
 
 class TDWeaponFuritTable : public Table<TDWeaponFurit, &TDWeaponFurit::iD> {
@@ -42,11 +48,6 @@ public:
     static RowList GetWeaponDataList();
     static RowList GetFruitDataList();
     static RowList GetPropDataList();
-
-private:
-    static constexpr int WEAPON_GROUP = 1;
-    static constexpr int FRUIT_GROUP = 2;
-    static constexpr int PROP_GROUP = 3;
 };
 
 }  // namespace Zeb

@@ -11,7 +11,8 @@ namespace Zeb {
 
 /// One text in the current language.
 struct TDLanguage : TableRow<TDLanguage> {
-    static constexpr TableTraits TRAITS{.file = "language", .rowClass = "TDLanguage", .mayBeMissing = true};
+    static constexpr TableTraits TRAITS{
+        .file = "language", .rowClass = "TDLanguage", .mayBeMissing = true, .readsByPosition = true};
     static ColumnList Columns();
 
     std::string id;

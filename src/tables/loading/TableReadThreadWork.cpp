@@ -50,13 +50,24 @@ void TableReadThreadWork::Work() {
 }
 
 TableReadThreadWork::Installer TableReadThreadWork::ReadTable(const TDTableMetaData& table) {
-    const auto file = FileMgr::S()->ReadSync(TableHelper::GetTableFilePath(table.tableName));
-    ParsedTable parsed = table.onParse(file ? TableBytes(AsText(*file)) : std::nullopt);
+    const std::string name = TableHelper::GetTableFilePath(table.tableName);
+    if (const std::string path = FileMgr::S()->FindFilePathInExteral(name); !path.empty()) {
+        ParsedTable parsed = Parse(table, FileMgr::ReadFile(path));
+        const std::string fault = parsed.Fault();
+        if (fault.empty()) return std::move(parsed.install);
+        // Such a file would be found wanting at every start, so it goes, and the packaged one is read from now on.
+        FileMgr::SetAsideExternal(path, fault);
+    }
+    ParsedTable parsed = Parse(table, FileMgr::S()->ReadSyncInternal(name));
     if (parsed.failure) {
         Log::e("Parse table error TD{0}", table.tableName);
         Log::e(parsed.failure);
     }
     return std::move(parsed.install);
+}
+
+ParsedTable TableReadThreadWork::Parse(const TDTableMetaData& table, const std::optional<Bytes>& file) {
+    return table.onParse(file ? TableBytes(AsText(*file)) : std::nullopt);
 }
 
 }  // namespace Zeb

@@ -2,10 +2,13 @@
 
 #include <atomic>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "core/Prelude.h"
+#include "engine/assets/Bytes.h"
 #include "tables/TDTableMetaData.h"
 
 namespace Zeb {
@@ -31,7 +34,9 @@ private:
     using Installer = std::function<void()>;
 
     void Work();
+    /// A downloaded copy that does not parse whole into rows is set aside, and the packaged one read instead.
     static Installer ReadTable(const TDTableMetaData& table);
+    static ParsedTable Parse(const TDTableMetaData& table, const std::optional<Bytes>& file);
 
     std::vector<TDTableMetaData> m_RequestFilePathQueue;
     std::vector<Installer> m_Installers;

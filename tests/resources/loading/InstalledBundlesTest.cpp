@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/crypto/EncryptUtil.h"
 #include "engine/scene/Template.h"
+#include "engine/system/Files.h"
 #include "engine/system/Preferences.h"
 #include "resources/ProjectPathConfig.h"
 #include "resources/bundles/InstalledBundles.h"
@@ -14,7 +16,6 @@ namespace Zeb {
 namespace {
 
 using namespace Testing;
-using testing::ElementsAre;
 
 TEST(InstalledBundles, TheGamesOwnAssetsLoadByBareName) {
     ResMgr::S()->InitResMgr();
@@ -44,6 +45,34 @@ TEST(InstalledBundles, ANewInstallDeletesOnlyTheDownloadsThatItSupersedes) {
         downloads.Add(packaged.abName, {});
         downloads.Install();
         EXPECT_EQ(std::filesystem::exists(ProjectPathConfig::AssetBundleName2ExterUrl(packaged.abName)), age < 0);
+    }
+}
+
+TEST(InstalledBundles, ADownloadedBundleIsUsedOnlyWhenItMatchesItsDigestAndOpens) {
+    const std::string notABundle = "PK\x03\x04 garbled";
+    BundleShelf downloads;
+    downloads.Add("test/fruit", {{"Pear", "ripe"}});
+    downloads.Add("test/changed", {{"Plum", "ripe"}});
+    downloads.table().AddAssetBundleName("test/broken", {}, EncryptUtil::Md532(notABundle),
+                                         static_cast<int>(notABundle.size()), 0);
+    downloads.Install();
+    for (const std::string name : {"test/changed", "test/broken"}) {
+        ASSERT_TRUE(Files::WriteSafely(ProjectPathConfig::AssetBundleName2ExterUrl(name), notABundle));
+    }
+    const LogCapture log;
+
+    const AssetRef<Bundle> fruit = InstalledBundles::SourceOf("test/fruit").Open();
+    ASSERT_TRUE(fruit);
+    EXPECT_TRUE(fruit->Contains("Pear"));
+    // Neither has a packaged copy to stand in for it.
+    EXPECT_FALSE(InstalledBundles::SourceOf("test/changed").Open());
+    EXPECT_FALSE(InstalledBundles::SourceOf("test/broken").Open());
+
+    EXPECT_TRUE(log.Has("test/changed cannot be used (its digest is not the bundle table's)"));
+    EXPECT_TRUE(log.Has("test/broken cannot be used (it does not open as a bundle)"));
+    EXPECT_TRUE(std::filesystem::exists(ProjectPathConfig::AssetBundleName2ExterUrl("test/fruit")));
+    for (const std::string name : {"test/changed", "test/broken"}) {
+        EXPECT_TRUE(std::filesystem::exists(ProjectPathConfig::AssetBundleName2ExterUrl(name) + ".damaged")) << name;
     }
 }
 

@@ -8,10 +8,12 @@
 #include <sys/resource.h>
 
 #include "core/helpers/TextUtil.h"
+#include "engine/assets/Package.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Images.h"
 #include "engine/render/Screen.h"
 #include "engine/system/Device.h"
+#include "engine/system/Files.h"
 #include "engine/system/Preferences.h"
 #include "scenarios/driver/Conditions.h"
 #include "scenarios/driver/Playthrough.h"
@@ -88,6 +90,22 @@ Action ParseDisk(Words& words) {
         getrlimit(RLIMIT_FSIZE, &limit);
         limit.rlim_cur = full ? 0 : limit.rlim_max;
         if (setrlimit(RLIMIT_FSIZE, &limit) != 0) throw Failure("cannot fill the disk");
+    };
+}
+
+/// Puts a file into the data folder, with the text given or as a copy of a packaged file.
+Action ParsePlace(Words& words) {
+    const std::string path = words.Take().text;
+    if (std::filesystem::path(path).is_absolute() || path.find("..") != std::string::npos) {
+        throw Nonsense("a file is placed inside the data folder");
+    }
+    const bool packaged = words.Accept("packaged");
+    const std::string source = words.Take().text;
+    return [path, packaged, source](Playthrough&) {
+        const std::optional<Bytes> copy =
+            packaged ? Package::Main()->Read(std::string(Package::ASSETS) + source) : ToBytes(source);
+        if (!copy) throw Failure("the package has no file " + source);
+        if (!Files::WriteSafely(Device::DataFolder() / path, AsText(*copy))) throw Failure("cannot write " + path);
     };
 }
 
@@ -234,6 +252,7 @@ const std::map<std::string, Command> COMMANDS{
     {"pref", {When::BetweenRuns, ParsePref}},
     {"publish", {When::BetweenRuns, ParsePublish}},
     {"forget", {When::BetweenRuns, ParseForget}},
+    {"place", {When::BetweenRuns, ParsePlace}},
     {"ads", {When::Always, ParseAds}},
     {"disk", {When::InRun, ParseDisk}},
     {"start", {When::BetweenRuns, [](Words&) -> Action { return &Playthrough::Start; }}},

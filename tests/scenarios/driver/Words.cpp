@@ -9,6 +9,15 @@ namespace {
 
 constexpr std::string_view BLANKS = " \t\r";
 
+/// What a character after a backslash stands for.
+char Unescaped(char escaped) {
+    switch (escaped) {
+        case 'n': return '\n';
+        case 't': return '\t';
+        default: return escaped;
+    }
+}
+
 Word TakeQuoted(std::string_view& rest) {
     Word word{.quoted = true};
     for (std::size_t at = 1; at < rest.size(); ++at) {
@@ -17,7 +26,8 @@ Word TakeQuoted(std::string_view& rest) {
             return word;
         }
         const bool escaped = rest[at] == '\\' && ++at < rest.size();
-        if (at < rest.size()) word.text += escaped && rest[at] == 'n' ? '\n' : rest[at];
+        if (at >= rest.size()) break;
+        word.text += escaped ? Unescaped(rest[at]) : rest[at];
     }
     throw Nonsense("a quote is not closed");
 }

@@ -5,12 +5,15 @@
 #include "core/events/EventSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/system/BackgroundWork.h"
+#include "resources/files/FileMgr.h"
+#include "resources/files/FilePath.h"
 #include "support/Tables.h"
 #include "support/Testing.h"
 #include "tables/game/TDLevelTable.h"
 #include "tables/game/TDRebornTable.h"
 #include "tables/language/I18Mgr.h"
 #include "tables/language/TDLanguageTable.h"
+#include "tables/loading/TableHelper.h"
 #include "tables/loading/TableMgr.h"
 #include "tables/loading/TableModule.h"
 #include "tables/service/TDRemoteConfigTable.h"
@@ -38,14 +41,59 @@ protected:
     Actor* m_Actor = &SceneObject::Create("Actor").AddComponent<Actor>();
 };
 
-TEST_F(TableThread, StartUpGoesOnPastABrokenTable) {
-    ReplaceTableFile("reborn", TableText("ID|Level", {"1|1", "2", "3|3"}));
+std::filesystem::path ReplacementPath(std::string_view table) {
+    return FilePath::persistentDataPath4Res() + TableHelper::GetTableFilePath(table);
+}
+
+int PackagedRows(std::string_view table) {
+    const auto file = FileMgr::S()->ReadSyncInternal(TableHelper::GetTableFilePath(table));
+    return static_cast<int>(std::ranges::count(AsText(file.value()), '\n')) - DataStreamReader::SCHEME_ROW_LEN;
+}
+
+/// A downloaded table that cannot stand in for the packaged one, and what the log says of it.
+struct DamagedTable {
+    std::string_view name;
+    std::string text;
+    std::string_view fault;
+
+    friend void PrintTo(const DamagedTable& table, std::ostream* out) { *out << table.name; }
+};
+
+class DamagedReplacement : public TableThread, public testing::WithParamInterface<DamagedTable> {};
+
+TEST_P(DamagedReplacement, IsKeptAsideAndThePackagedTableLoadedInstead) {
+    ReplaceTableFile("reborn", GetParam().text);
     StartUp();
 
-    EXPECT_EQ(m_Log.Count("Parse table error TDreborn"), 1);
-    EXPECT_EQ(m_Log.Count("Parse Success"), 12);
-    EXPECT_EQ(TDRebornTable::count(), 1);
+    EXPECT_EQ(m_Log.Count("cannot be used"), 1);
+    EXPECT_TRUE(m_Log.Has(GetParam().fault));
+    EXPECT_FALSE(m_Log.Has("Parse table error"));
+    EXPECT_FALSE(std::filesystem::exists(ReplacementPath("reborn")));
+    EXPECT_TRUE(std::filesystem::exists(ReplacementPath("reborn").string() + ".damaged"));
+    EXPECT_EQ(TDRebornTable::count(), PackagedRows("reborn"));
     EXPECT_GT(TDLevelTable::count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reborn, DamagedReplacement,
+                         testing::Values(DamagedTable{"Empty", "", "(it has no rows)"},
+                                         DamagedTable{"HeaderOnly", TableText("ID|Level|Cost", {}), "(it has no rows)"},
+                                         DamagedTable{"Garbled", "<html>\n<body>\n502 Bad Gateway\n</body>\n</html>\n",
+                                                      "(The table's third line does not name its key, ID)"},
+                                         DamagedTable{"ShortRow", TableText("ID|Level|Cost", {"1|1|10", "2", "3|3|30"}),
+                                                      "(Line 5 of the table has no field 2)"}),
+                         testing::PrintToStringParamName());
+
+TEST_F(TableThread, AReloadPutsADamagedReplacementAsideAndTakesThePackagedRows) {
+    ReplaceTableFile("remote_config", TableText("Id|Value", {"key_app_state|review"}));
+    StartUp();
+    ASSERT_EQ(TDRemoteConfigTable::QueryString("key_app_state", "gone"), "review");
+    ReplaceTableFile("remote_config", "ID");
+
+    m_Actor->StartTask(TableMgr::S()->ReadAll({TDRemoteConfigTable::metaData()}, nullptr));
+    ASSERT_TRUE(RunUntil([] { return !TableMgr::S()->isLoading(); }));
+
+    EXPECT_EQ(TDRemoteConfigTable::QueryString("key_app_state", "gone"), "online");
+    EXPECT_EQ(m_Log.Count("cannot be used (it has no rows)"), 1);
 }
 
 TEST_F(TableThread, ReloadedRowsAppearOnlyWithTheCallback) {

@@ -1,0 +1,18 @@
+#include "tables/TDTableMetaData.h"
+
+namespace Zeb {
+
+std::string ParsedTable::Fault() const {
+    if (failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception& error) {
+            return error.what();
+        }
+    }
+    if (rows == 0) return "it has no rows";
+    if (!isComplete) return "it lacks rows that the game needs";
+    return {};
+}
+
+}  // namespace Zeb
