@@ -57,29 +57,44 @@ void GuideMgr::FinishStep(const GuideStep& step) {
 }
 
 void GuideMgr::StartGuideTrack() {
-    for (const auto& row : TDGuideTable::dataList()) {
-        if (!IsGuideFinish(row->id)) m_UnTrackingGuide.push_back(row);
+    const auto& rows = TDGuideTable::dataList();
+    for (Place place = 0; place < rows.size(); ++place) {
+        const Row& row = rows[place];
+        if (IsGuideFinish(row->id)) continue;
+        if (row->requireGuideId <= 0 || IsGuideFinish(row->requireGuideId)) {
+            m_DueGuides.emplace(place, row);
+        } else {
+            m_UnTrackingGuide[row->requireGuideId].emplace_back(place, row);
+        }
     }
     ReCheckUnTrackGuide();
 }
 
 void GuideMgr::ReCheckUnTrackGuide() {
+    if (m_IsRechecking) return;
+    m_IsRechecking = true;
+    struct Rechecking {
+        bool& flag;
+        ~Rechecking() { flag = false; }
+    } const rechecking{m_IsRechecking};
     // One at a time, since starting a guide may finish it, and free others in turn.
-    while (auto guide = TakeDueGuide()) AddTrackingGuide(std::move(guide));
-}
-
-std::unique_ptr<Guide> GuideMgr::TakeDueGuide() {
-    const auto due = std::find_if(m_UnTrackingGuide.rbegin(), m_UnTrackingGuide.rend(), [](const auto& row) {
-        return row->requireGuideId <= 0 || IsGuideFinish(row->requireGuideId);
-    });
-    if (due == m_UnTrackingGuide.rend()) return nullptr;
-    auto guide = std::make_unique<Guide>((*due)->id);
-    m_UnTrackingGuide.erase(std::next(due).base());
-    return guide;
+    while (!m_DueGuides.empty()) {
+        const auto last = std::prev(m_DueGuides.end());
+        auto guide = std::make_unique<Guide>(last->second->id);
+        m_DueGuides.erase(last);
+        Track(std::move(guide));
+    }
+    // Guides that end together are stored together: a long table would write the store once for each otherwise.
+    DataRecord::S()->Save();
 }
 
 void GuideMgr::AddTrackingGuide(std::unique_ptr<Guide> guide) {
     if (!guide) return;
+    Track(std::move(guide));
+    ReCheckUnTrackGuide();
+}
+
+void GuideMgr::Track(std::unique_ptr<Guide> guide) {
     Guide& tracked = *m_TrackingGuideList.emplace_back(std::move(guide));
     if (!tracked.StartTrack()) Retire(tracked);
 }
@@ -90,7 +105,10 @@ void GuideMgr::FinishGuide(const Guide& guide) {
 }
 
 void GuideMgr::Retire(const Guide& guide) {
-    SaveFinishGuideID(guide.guideID());
+    DataRecord::S()->SetBool(GetGuideKey(guide.guideID()), true);
+    if (auto freed = m_UnTrackingGuide.extract(guide.guideID())) {
+        for (auto& [place, row] : freed.mapped()) m_DueGuides.emplace(place, std::move(row));
+    }
     const auto place = std::ranges::find(m_TrackingGuideList, &guide, &std::unique_ptr<Guide>::get);
     if (place == m_TrackingGuideList.end()) return;
     m_EndedGuides.push_back(std::move(*place));

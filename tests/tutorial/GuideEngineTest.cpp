@@ -1,9 +1,11 @@
 #include <map>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "platform/desktop/ServiceJournal.h"
 #include "save/record/DataRecord.h"
+#include "save/record/DataRecord_Default.h"
 #include "services/analytics/DataAnalysisMgr.h"
 #include "support/Tables.h"
 #include "support/Testing.h"
@@ -100,6 +102,33 @@ public:
 
     GuideParams m_Params;
     bool m_HasParams = false;
+};
+
+/// The default record store, counting how often it is written.
+class CountingRecord final : public IDataRecord {
+public:
+    int saves = 0;
+
+    void Init() override { m_Store.Init(); }
+    void Reset() override { m_Store.Reset(); }
+    void Save() override {
+        ++saves;
+        m_Store.Save();
+    }
+    bool GetBool(std::string_view key, bool fallback) const override { return m_Store.GetBool(key, fallback); }
+    std::string GetString(std::string_view key, std::string_view fallback) const override {
+        return m_Store.GetString(key, fallback);
+    }
+    float GetFloat(std::string_view key, float fallback) const override { return m_Store.GetFloat(key, fallback); }
+    int GetInt(std::string_view key, int fallback) const override { return m_Store.GetInt(key, fallback); }
+    void SetString(std::string_view key, std::string_view value) override { m_Store.SetString(key, value); }
+    void SetBool(std::string_view key, bool value) override { m_Store.SetBool(key, value); }
+    void SetFloat(std::string_view key, float value) override { m_Store.SetFloat(key, value); }
+    void SetInt(std::string_view key, int value) override { m_Store.SetInt(key, value); }
+    void AddInt(std::string_view key, int offset) override { m_Store.AddInt(key, offset); }
+
+private:
+    DataRecord_Default m_Store;
 };
 
 class GuideEngine : public testing::Test {
@@ -231,6 +260,26 @@ TEST_F(GuideEngine, AGuideWithoutTriggersOrRowIsNeverRunButCountsAsFinished) {
     EXPECT_TRUE(IsFinished(2));
     EXPECT_THAT(m_Stage.journal, IsEmpty());
     EXPECT_THAT(m_Log.errors(), ElementsAre("Create Trigger Failed:Unheard"));
+}
+
+TEST_F(GuideEngine, AChainOfGuidesThatEndAtOnceIsWalkedAndStoredOnce) {
+    // Each waits for the one before it, and has no step left: a long table for a player who is past its start.
+    constexpr int GUIDES = 50'000;
+    std::string guides = TableText("Id|Trigger|RequireGuideId|JumpTrigger", {});
+    for (int id = 1; id <= GUIDES; ++id) guides += fmt::format("{}\tEmptyTrigger\t{}\t\n", id, id - 1);
+    TDGuideTable::Parse(guides);
+    TDGuideStepTable::Parse(TableText("Id|GuideID|Trigger|Command|RequireStepId|KeyFrame", {}));
+    auto counting = std::make_unique<CountingRecord>();
+    CountingRecord& record = *counting;
+    DataRecord::SetInstance(std::move(counting));
+    Start();
+
+    EXPECT_TRUE(IsFinished(1));
+    EXPECT_TRUE(IsFinished(GUIDES));
+    EXPECT_EQ(record.saves, 1);
+    DataRecord::S()->Reset();
+    DataRecord::S()->Init();
+    EXPECT_TRUE(IsFinished(GUIDES));
 }
 
 TEST(GuideDirectives, PiecesAreSplitAndCommonParametersAreSharedWithinACell) {

@@ -1,7 +1,5 @@
 #include "save/record/DataRecord_Default.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
 
 #include "core/Prelude.h"
@@ -19,6 +17,7 @@ constexpr std::string_view PREFERENCE_KEY = "DataRecord";
 
 void DataRecord_Default::Reset() {
     m_DataMap.clear();
+    m_Index.clear();
     m_IsMapDirty = true;
 }
 
@@ -77,6 +76,7 @@ std::string DataRecord_Default::GetLocalFilePath() {
 
 void DataRecord_Default::LoadFromFile() {
     m_DataMap.clear();
+    m_Index.clear();
     const std::string text = Preferences::GetString(PREFERENCE_KEY);
     for (const std::string_view cell : TextUtil::Split(text, '|')) {
         if (const std::size_t colon = cell.find(':'); colon != std::string_view::npos) {
@@ -94,16 +94,16 @@ std::string DataRecord_Default::GetSerializeData() const {
 }
 
 const std::string* DataRecord_Default::Find(std::string_view key) const {
-    const auto found = std::ranges::find(m_DataMap, key, &RecordCell::key);
-    return found == m_DataMap.end() ? nullptr : &found->value;
+    const auto found = m_Index.find(key);
+    return found == m_Index.end() ? nullptr : &m_DataMap[found->second].value;
 }
 
 void DataRecord_Default::Store(std::string_view key, std::string_view value) {
-    const auto found = std::ranges::find(m_DataMap, key, &RecordCell::key);
-    if (found == m_DataMap.end()) {
+    const auto [found, added] = m_Index.emplace(key, m_DataMap.size());
+    if (added) {
         m_DataMap.push_back({std::string(key), std::string(value)});
     } else {
-        found->value = value;
+        m_DataMap[found->second].value = value;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,8 @@ private:
 
     /// In the order in which the keys first came, which the stored text keeps.
     std::vector<RecordCell> m_DataMap;
+    /// Where each key's cell is in `m_DataMap`: the tutorial alone keeps a record for every guide.
+    std::map<std::string, std::size_t, std::less<>> m_Index;
     bool m_IsMapDirty = false;
 };
 
