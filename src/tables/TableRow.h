@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,11 +29,12 @@ struct TableTraits {
     bool readsByPosition = false;
 };
 
-/// A column of a table file and the field it is read into.
+/// A column of a table file and the field it is read into. An optional text stays empty when the file has no such
+/// column, which an empty cell does not.
 template <class Row>
 struct TableColumn {
     std::string_view name;
-    std::variant<int Row::*, float Row::*, bool Row::*, std::string Row::*> field;
+    std::variant<int Row::*, float Row::*, bool Row::*, std::string Row::*, std::optional<std::string> Row::*> field;
 };
 
 /// Base of a table's row: a plain struct with a `TRAITS` constant and a `Columns()` list.
@@ -71,6 +73,7 @@ private:
     static void ReadCell(DataStreamReader& reader, float& field) { field = reader.ReadFloat(); }
     static void ReadCell(DataStreamReader& reader, bool& field) { field = reader.ReadBool(); }
     static void ReadCell(DataStreamReader& reader, std::string& field) { field = reader.ReadString(); }
+    static void ReadCell(DataStreamReader& reader, std::optional<std::string>& field) { field = reader.ReadString(); }
 };
 
 /// Whether each of the values is held in that field by some row.

@@ -315,6 +315,31 @@ TEST(GuideDirectives, PiecesAreSplitAndCommonParametersAreSharedWithinACell) {
     EXPECT_THAT(log.lines(), ElementsAre("Invalid Param For Process:a,#1,#0,#7", "Create Trigger Failed:Nobody"));
 }
 
+TEST(GuideDirectives, ARowWithoutCommonParametersPassesReferencesOnAsTextsAndAnEmptyOneAsAnEmptyEntry) {
+    GuideTriggerFactory::S()->Register<TestProbe>();
+    const struct {
+        std::string_view columns, row;
+        std::optional<std::string_view> common;
+        std::string first, second;
+    } CASES[] = {
+        {"Id|Trigger|RequireGuideId", "1|TestProbe:#0,#1|0", std::nullopt, "#0", "#1"},
+        {"Id|Trigger|CommonParam|RequireGuideId", "1|TestProbe:#0,#1||0", "", "", "<none>"},
+    };
+    for (const auto& test : CASES) {
+        SCOPED_TRACE(test.columns);
+        TDGuideTable::Parse(TableText(test.columns, {test.row}));
+        const auto row = TDGuideTable::GetData(1);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->commonParam, test.common);
+
+        const auto triggers = GuideConfigParamProcess::LoadTrigger(row->trigger, row->commonParam);
+        ASSERT_EQ(triggers.size(), 1U);
+        const GuideParams& params = dynamic_cast<const TestProbe&>(*triggers[0]).m_Params;
+        EXPECT_EQ(TextAt(params, 0), test.first);
+        EXPECT_EQ(TextAt(params, 1), test.second);
+    }
+}
+
 TEST(GuideDirectives, EachCellGetsRuntimeParametersOfItsOwn) {
     GuideTriggerFactory::S()->Register<TestProbe>();
     RuntimeParamFactory::S()->Register<TestParam>();

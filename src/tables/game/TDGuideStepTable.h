@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "tables/Table.h"
@@ -15,8 +16,8 @@ struct TDGuideStep : TableRow<TDGuideStep> {
     int guideID = 0;
     std::string trigger;
     std::string command;
-    /// The parameters that its directives refer to as #n.
-    std::string commonParam;
+    /// The parameters that its directives refer to as #n. Without the column, "#n" is a text like any other.
+    std::optional<std::string> commonParam;
     /// The step that must be finished first; 0 or less for none.
     int requireStepId = 0;
     /// A restarted game resumes the guide after the last finished step that has this set.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "tables/Table.h"
@@ -14,8 +15,8 @@ struct TDGuide : TableRow<TDGuide> {
     int id = 0;
     /// The triggers that start the guide.
     std::string trigger;
-    /// The parameters that its directives refer to as #n.
-    std::string commonParam;
+    /// The parameters that its directives refer to as #n. Without the column, "#n" is a text like any other.
+    std::optional<std::string> commonParam;
     /// The guide that must be finished first; 0 or less for none.
     int requireGuideId = 0;
     /// When all of these are ready from the start, the guide counts as finished.

@@ -19,8 +19,9 @@ std::unique_ptr<Product> Make(std::string_view directive, std::span<const GuideP
     return product;
 }
 
-std::vector<GuideParam> BuildCommonParams(std::string_view common, std::string_view failure) {
-    const auto pieces = TextUtil::Split(common, ';');
+std::vector<GuideParam> BuildCommonParams(std::optional<std::string_view> common, std::string_view failure) {
+    if (!common) return {};
+    const auto pieces = TextUtil::Split(*common, ';');
     std::vector<GuideParam> params(pieces.size());
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         if (pieces[i].find(':') == std::string_view::npos) {
@@ -33,8 +34,8 @@ std::vector<GuideParam> BuildCommonParams(std::string_view common, std::string_v
 }
 
 template <class Product>
-std::vector<std::unique_ptr<Product>> Load(std::string_view context, std::string_view common, std::string_view failure,
-                                           std::string_view paramFailure) {
+std::vector<std::unique_ptr<Product>> Load(std::string_view context, std::optional<std::string_view> common,
+                                           std::string_view failure, std::string_view paramFailure) {
     std::vector<std::unique_ptr<Product>> products;
     if (context.empty()) return products;
     const auto commonParams = BuildCommonParams(common, paramFailure);
@@ -64,11 +65,12 @@ GuideParams ProcessParam(std::string_view paramMsg, std::span<const GuideParam> 
     return GuideParams(std::move(values));
 }
 
-std::vector<std::unique_ptr<ITrigger>> LoadTrigger(std::string_view context, std::string_view common) {
+std::vector<std::unique_ptr<ITrigger>> LoadTrigger(std::string_view context, std::optional<std::string_view> common) {
     return Load<ITrigger>(context, common, "Create Trigger Failed:", "Create Runtime Param Failed:");
 }
 
-std::vector<std::unique_ptr<AbstractGuideCommand>> LoadCommands(std::string_view context, std::string_view common) {
+std::vector<std::unique_ptr<AbstractGuideCommand>> LoadCommands(std::string_view context,
+                                                                std::optional<std::string_view> common) {
     return Load<AbstractGuideCommand>(context, common, "Create Command Failed:", "Create RuntimeParam Failed:");
 }
 
