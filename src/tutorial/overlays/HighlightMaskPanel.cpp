@@ -7,6 +7,7 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/controls/ScrollView.h"
 #include "engine/widgets/graphics/Image.h"
+#include "ui/layout/RectTransformHelper.h"
 #include "ui/panels/UIMgr.h"
 
 namespace Zeb {
@@ -51,14 +52,7 @@ void GuideHighlightMask::Awake() {
 }
 
 Vec4 GuideHighlightMask::ViewportRect(const RectTransform& widget) {
-    const Camera& camera = UIMgr::S()->uiCamera();
-    const auto corners = widget.worldCorners();
-    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-    for (const Vec3& corner : corners) {
-        const Vec2 point(camera.WorldToViewportPoint(corner));
-        low = glm::min(low, point);
-        high = glm::max(high, point);
-    }
+    const auto [low, high] = RectTransformHelper::GetRectTransformViewPort(widget);
     return {low.x, low.y, high.x, high.y};
 }
 
