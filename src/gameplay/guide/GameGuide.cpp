@@ -7,7 +7,7 @@
 namespace Zeb {
 
 void RegisterGameGuideDirectives() {
-    GuideTriggerFactory::S()->Register<FirstStartTrigger, MoneyTrigger, CutCountTrigger>();
+    GuideTriggerFactory::S()->Register<FirstStartTrigger, MoneyTrigger, CutCountTrigger, CutCountRewardTrigger>();
     GuideCommandFactory::S()
         ->Register<HideHomePanelADUICommand, HandGuideCommand, RoadPauseCommand, SelectUpgradebuttonCommand>();
 }

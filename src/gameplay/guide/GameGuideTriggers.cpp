@@ -59,4 +59,9 @@ bool CutCountTrigger::isReady() const {
     return m_TriggerCutCount > 0 && player && player->GetCutCount() >= m_TriggerCutCount;
 }
 
+bool CutCountRewardTrigger::isReady() const {
+    const PlayerInfo* player = PlayerInfoMgr::data();
+    return player && player->GetCutCountReward();
+}
+
 }  // namespace Zeb

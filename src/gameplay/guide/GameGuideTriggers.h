@@ -43,4 +43,12 @@ private:
     int m_TriggerCutCount = 0;
 };
 
+/// Ready while the reward of a full bar of cuts waits to be taken: a step that points at it must not outlast it.
+class CutCountRewardTrigger final : public RecheckingTrigger {
+public:
+    CutCountRewardTrigger() : RecheckingTrigger(EventID::GetCutCountReward) {}
+    bool isReady() const override;
+    void SetParam(const GuideParams& /*params*/) override {}
+};
+
 }  // namespace Zeb
