@@ -45,8 +45,8 @@ std::string MailDate(DateTime utc) {
                        utc.minute(), utc.second());
 }
 
-/// The connections of the sends under way, so that they can be cut off: the library waits for a server's reply in
-/// one-second steps, and would otherwise notice only then that the game is ending.
+/// The connections of the sends under way, so that they can be cut off: while the library waits for the answer to a
+/// mail's end, it heeds nothing but its socket and its time limit.
 class Connections {
 public:
     /// Refuses a connection once cut off.
