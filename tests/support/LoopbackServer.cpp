@@ -132,18 +132,22 @@ struct LoopbackServer::State {
         }
     }
 
-    // Waits, without the lock, for the simulated clock to reach the next byte.
+    // Waits, without the lock, for the simulated clock to reach the next byte. It ends when the server stops, the
+    // client goes, or the path is given another reply.
     bool SendTrickledByte(const std::string& path, std::int64_t every, httplib::DataSink& sink) {
         std::unique_lock lock(mutex);
-        Trickling& trickle = trickles[path];
-        while (!isStopping && sink.is_writable() && SimulatedTime::S().ElapsedTicks() < trickle.dueTicks) {
+        for (;;) {
+            const auto trickle = trickles.find(path);
+            if (isStopping || trickle == trickles.end() || !sink.is_writable()) return false;
+            if (SimulatedTime::S().ElapsedTicks() >= trickle->second.dueTicks) {
+                ++trickle->second.sent;
+                trickle->second.dueTicks += every;
+                break;
+            }
             lock.unlock();
             std::this_thread::sleep_for(TRICKLE_POLL);
             lock.lock();
         }
-        if (isStopping) return false;
-        ++trickle.sent;
-        trickle.dueTicks += every;
         lock.unlock();
         return sink.write(".", 1);
     }
