@@ -16,6 +16,12 @@ const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
 
+// The tests' web server library is built without the race detector, so the detector cannot see how its threads
+// hand memory to each other; only what that library does itself through the standard C calls is let by.
+const char* __tsan_default_suppressions() {
+    return "called_from_lib:libcpp-httplib.so\n";
+}
+
 const char* __ubsan_default_options() {
     return "print_stacktrace=1";
 }
