@@ -1,5 +1,7 @@
 // Linked into every program of a sanitizer build, to keep what other people's libraries do out of the reports.
 
+// The sanitizers look for these names, reserved as they are.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" {
 
 // Mesa unloads its driver at exit, and then whatever the driver's globals held looks lost.
@@ -26,3 +28,4 @@ const char* __ubsan_default_options() {
     return "print_stacktrace=1";
 }
 }
+// NOLINTEND(bugprone-reserved-identifier)
