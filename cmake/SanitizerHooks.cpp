@@ -1,5 +1,7 @@
 // Linked into every program of a sanitizer build, to keep what other people's libraries do out of the reports.
 
+// The sanitizers look for these names, reserved as they are.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" {
 
 // Mesa unloads its driver at exit, and then whatever the driver's globals held looks lost.
@@ -16,7 +18,14 @@ const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
 
+// The tests' web server library is built without the race detector, so the detector cannot see how its threads
+// hand memory to each other; only what that library does itself through the standard C calls is let by.
+const char* __tsan_default_suppressions() {
+    return "called_from_lib:libcpp-httplib.so\n";
+}
+
 const char* __ubsan_default_options() {
     return "print_stacktrace=1";
 }
 }
+// NOLINTEND(bugprone-reserved-identifier)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,6 +17,9 @@ struct SmtpClient {
     bool enableSsl = true;
     std::string user;
     std::string password;
+    /// How long the server may stay silent: to take the connection, over any one reply, the last after the mail
+    /// itself, and while the mail is sent. After that the send fails.
+    std::chrono::seconds patience{30};
 };
 
 /// The addresses, the sender's name and the subject are one line of ASCII each; the body is any UTF-8.
@@ -34,7 +38,8 @@ class MailTransport : public PlatformService<MailTransport> {
 public:
     static std::unique_ptr<MailTransport> CreateNative();
 
-    /// Returns at once, and answers once on another thread: with an empty text when the server took the mail.
+    /// Returns at once, and answers once on another thread: with an empty text when the server took the mail. A send
+    /// still under way when the transport ends is cut off at once, and does not answer.
     virtual void Send(SmtpClient client, MailMessage message, std::function<void(std::string error)> onEnd) = 0;
 };
 

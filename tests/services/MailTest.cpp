@@ -1,11 +1,15 @@
+#include <array>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <thread>
 
 #include <gmock/gmock.h>
 
 #include "core/text/Format.h"
 #include "engine/system/Files.h"
+#include "platform/MailTransport.h"
 #include "services/mail/MailConfig.h"
 #include "services/mail/MailMgr.h"
 #include "support/Testing.h"
@@ -53,7 +57,36 @@ protected:
                    {"m_MailReceiver", "makers@zeb.test"},
                    {"m_MailClient", "CUSTOM"},
                    {"m_CustomSmtp", "127.0.0.1"},
-                   {"m_SmtpPort", std::stoi(Files::Read(InFolder("port")).value())}});
+                   {"m_SmtpPort", port()}});
+    }
+
+    void StopServer() {
+        pclose(std::exchange(m_Server, nullptr));
+        for (const char* file : {"port", "stalled"}) std::filesystem::remove(InFolder(file));
+    }
+
+    int port() const { return std::stoi(Files::Read(InFolder("port")).value()); }
+
+    /// Straight to the transport, which a test may give a patience that it can wait out.
+    void SendDirectly(Platform::MailTransport& transport, std::chrono::seconds patience,
+                      std::function<void(std::string)> onEnd) const {
+        const Platform::SmtpClient client{.host = "127.0.0.1",
+                                          .port = port(),
+                                          .enableSsl = false,
+                                          .user = "game@zeb.test",
+                                          .password = PASSWORD,
+                                          .patience = patience};
+        const Platform::MailMessage message{
+            .from = "game@zeb.test", .fromName = "Zeb", .to = "makers@zeb.test", .subject = "Hi", .body = "Hello"};
+        transport.Send(client, message, std::move(onEnd));
+    }
+
+    void AwaitStall() const {
+        const auto deadline = std::chrono::steady_clock::now() + 60s;
+        while (!std::filesystem::exists(InFolder("stalled"))) {
+            if (std::chrono::steady_clock::now() >= deadline) throw std::runtime_error("The mail server never stalled");
+            std::this_thread::sleep_for(10ms);
+        }
     }
 
     void Send(std::string_view name, std::string_view address, std::string_view text, std::string attachment = {}) {
@@ -143,6 +176,42 @@ TEST_F(MailThreadTest, NothingIsSentWithoutItsSettingsOrItsAttachment) {
     ExpectFailure("Mail Error: ");
     Configure({{"m_MailReceiver", " \t"}});
     ExpectFailure("MailConfig info missing.");
+}
+
+// A mute server never greets; a stalling one never answers the end of the mail.
+constexpr std::array SILENT_SERVERS{"mute", "stall"};
+
+TEST_F(MailThreadTest, AServerThatFallsSilentFailsTheSendOnceThePatienceIsOut) {
+    for (const char* mode : SILENT_SERVERS) {
+        SCOPED_TRACE(mode);
+        StartServer(mode);
+        std::promise<std::string> error;
+        const auto start = std::chrono::steady_clock::now();
+        SendDirectly(Platform::MailTransport::Current(), 1s,
+                     [&](std::string text) { error.set_value(std::move(text)); });
+        EXPECT_EQ(error.get_future().get(), "Timeout was reached");
+        // Without a bound, the library's own waits for a reply are two minutes long.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 20s);
+        StopServer();
+    }
+}
+
+TEST_F(MailThreadTest, QuittingCutsOffASendThatWaitsOnASilentServer) {
+    for (const char* mode : SILENT_SERVERS) {
+        SCOPED_TRACE(mode);
+        StartServer(mode);
+        auto transport = Platform::MailTransport::CreateNative();
+        std::atomic<bool> answered = false;
+        SendDirectly(*transport, 30s, [&](const std::string&) { answered = true; });
+        AwaitStall();
+
+        const auto start = std::chrono::steady_clock::now();
+        transport.reset();
+        // Far short of the patience: the end did not wait on the server.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+        EXPECT_FALSE(answered);
+        StopServer();
+    }
 }
 
 }  // namespace

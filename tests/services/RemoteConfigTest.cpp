@@ -78,6 +78,11 @@ TEST_F(RemoteConfigTest, ACompleteDownloadIsInForceAndHoldsForThreeHours) {
     Check();
     EXPECT_THAT(m_Server.requests(), SizeIs(6));
     EXPECT_TRUE(ConfigMgr::isAppOnline());
+
+    // The last stamp was made under a clock a year ahead.
+    SimulatedTime::S().SetCalendar(stamp.AddDays(-365));
+    Check();
+    EXPECT_THAT(m_Server.requests(), SizeIs(9));
 }
 
 TEST_F(RemoteConfigTest, OneBadFileKeepsItsOldCopyAndHoldsBackTheReload) {

@@ -1,7 +1,9 @@
-"""An SMTP server on loopback for the mail tests: mail_server.py FOLDER PASSWORD tls|plain.
+"""An SMTP server on loopback for the mail tests: mail_server.py FOLDER PASSWORD tls|plain|mute|stall.
 
 It writes its port to FOLDER/port, its certificate to FOLDER/certificate.pem and each mail, decoded, to
-FOLDER/mail.json. It ends when its standard input is closed.
+FOLDER/mail.json. It ends when its standard input is closed. A mute server takes a connection, writes FOLDER/stalled and never
+says a word; a stalling one is a plain server that takes a whole mail, writes FOLDER/stalled, and never answers its
+end.
 """
 
 import asyncio
@@ -17,7 +19,8 @@ from pathlib import Path
 
 from aiosmtpd.smtp import SMTP, AuthResult
 
-folder, password, uses_tls = Path(sys.argv[1]), sys.argv[2], sys.argv[3] == "tls"
+folder, password, mode = Path(sys.argv[1]), sys.argv[2], sys.argv[3]
+uses_tls = mode == "tls"
 
 
 def make_tls_context():
@@ -36,6 +39,9 @@ def log_in(server, connection, envelope, mechanism, given):
 
 class Mailbox:
     async def handle_DATA(self, server, connection, envelope):
+        if mode == "stall":
+            (folder / "stalled").write_text("")
+            await asyncio.Event().wait()
         mail = email.message_from_bytes(envelope.content, policy=email.policy.default)
         (folder / "mail.json").write_text(json.dumps({
             "encrypted": connection.ssl is not None,
@@ -48,11 +54,17 @@ class Mailbox:
         return "250 OK"
 
 
+class Mute(asyncio.Protocol):
+    def connection_made(self, transport):
+        (folder / "stalled").write_text("")
+
+
 async def serve():
     tls = make_tls_context() if uses_tls else None
-    server = await asyncio.get_running_loop().create_server(
-        lambda: SMTP(Mailbox(), hostname="localhost", tls_context=tls, require_starttls=uses_tls,
-                     authenticator=log_in, auth_required=True, auth_require_tls=uses_tls), "127.0.0.1", 0)
+    speaker = Mute if mode == "mute" else lambda: SMTP(
+        Mailbox(), hostname="localhost", tls_context=tls, require_starttls=uses_tls, authenticator=log_in,
+        auth_required=True, auth_require_tls=uses_tls)
+    server = await asyncio.get_running_loop().create_server(speaker, "127.0.0.1", 0)
     (folder / "port.new").write_text(str(server.sockets[0].getsockname()[1]))
     (folder / "port.new").rename(folder / "port")
     await asyncio.to_thread(sys.stdin.read)

@@ -1,5 +1,7 @@
 #include "support/LoopbackServer.h"
 
+#include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <cstdlib>
 #include <map>
@@ -9,6 +11,8 @@
 
 #include <fmt/format.h>
 #include <httplib.h>
+
+#include "support/Testing.h"
 
 namespace Zeb::Testing {
 namespace {
@@ -22,7 +26,18 @@ struct Reply {
     std::string location;
     std::optional<size_t> stallAfter;
     std::optional<size_t> dropAfter;
+    std::optional<LoopbackServer::Framing> trickle;
+    std::int64_t trickleTicks = 0;
 };
+
+/// What a trickle has sent of its reply, and when its next byte is due on the simulated clock.
+struct Trickling {
+    size_t sent = 0;
+    std::int64_t dueTicks = 0;
+};
+
+constexpr size_t TRICKLE_ANNOUNCED_BYTES = 1 << 20;
+constexpr auto TRICKLE_POLL = std::chrono::milliseconds(1);
 
 }  // namespace
 
@@ -42,12 +57,15 @@ struct LoopbackServer::State {
     std::condition_variable changed;
     std::map<std::string, Reply> replies;
     std::vector<std::string> requests;
+    std::map<std::string, Trickling> trickles;
     bool isReleased = false;
+    bool isStopping = false;
     int heldReplies = 0;
 
     void Set(const std::string& path, Reply reply) {
         const std::lock_guard lock(mutex);
         isReleased = isReleased && !reply.stallAfter;
+        trickles.erase(path);
         replies[path] = std::move(reply);
     }
 
@@ -59,7 +77,9 @@ struct LoopbackServer::State {
         if (!reply.location.empty()) {
             response.set_header("Location", reply.location);
         }
-        if (reply.stallAfter) {
+        if (reply.trickle) {
+            StartTrickle(request.path, reply, response);
+        } else if (reply.stallAfter) {
             response.set_content_provider(
                 reply.body.size(), CONTENT_TYPE,
                 [this, reply](size_t, size_t, httplib::DataSink& sink) { return SendInTwoParts(reply, sink); });
@@ -90,8 +110,53 @@ struct LoopbackServer::State {
         return sent;
     }
 
+    void StartTrickle(const std::string& path, const Reply& reply, httplib::Response& response) {
+        trickles[path] = {.sent = 0, .dueTicks = SimulatedTime::S().ElapsedTicks() + reply.trickleTicks};
+        const auto sendByte = [this, path, every = reply.trickleTicks](httplib::DataSink& sink) {
+            return SendTrickledByte(path, every, sink);
+        };
+        switch (*reply.trickle) {
+            case Framing::Length:
+                response.set_content_provider(
+                    TRICKLE_ANNOUNCED_BYTES, CONTENT_TYPE,
+                    [sendByte](size_t, size_t, httplib::DataSink& sink) { return sendByte(sink); });
+                break;
+            case Framing::None:
+                response.set_content_provider(CONTENT_TYPE,
+                                              [sendByte](size_t, httplib::DataSink& sink) { return sendByte(sink); });
+                break;
+            case Framing::Chunked:
+                response.set_chunked_content_provider(
+                    CONTENT_TYPE, [sendByte](size_t, httplib::DataSink& sink) { return sendByte(sink); });
+                break;
+        }
+    }
+
+    // Waits, without the lock, for the simulated clock to reach the next byte. It ends when the server stops, the
+    // client goes, or the path is given another reply.
+    bool SendTrickledByte(const std::string& path, std::int64_t every, httplib::DataSink& sink) {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            const auto trickle = trickles.find(path);
+            if (isStopping || trickle == trickles.end() || !sink.is_writable()) return false;
+            if (SimulatedTime::S().ElapsedTicks() >= trickle->second.dueTicks) {
+                ++trickle->second.sent;
+                trickle->second.dueTicks += every;
+                break;
+            }
+            lock.unlock();
+            std::this_thread::sleep_for(TRICKLE_POLL);
+            lock.lock();
+        }
+        lock.unlock();
+        return sink.write(".", 1);
+    }
+
     bool Owes(const std::string& path, size_t received) {
         const std::lock_guard lock(mutex);
+        if (const auto trickle = trickles.find(path); trickle != trickles.end()) {
+            return received < trickle->second.sent || SimulatedTime::S().ElapsedTicks() >= trickle->second.dueTicks;
+        }
         const auto reply = replies.find(path);
         const bool stalls = reply != replies.end() && reply->second.stallAfter && !isReleased;
         return !stalls || received < *reply->second.stallAfter;
@@ -123,6 +188,10 @@ LoopbackServer::~LoopbackServer() {
         const std::lock_guard lock(State::s_RunningMutex);
         std::erase(State::Running(), m_State.get());
     }
+    {
+        const std::lock_guard lock(m_State->mutex);
+        m_State->isStopping = true;
+    }
     Release();
     m_State->server.stop();
     m_State->thread.join();
@@ -142,6 +211,11 @@ void LoopbackServer::Redirect(const std::string& path, std::string location) {
 
 void LoopbackServer::Stall(const std::string& path, std::string body, size_t bytesSentAtOnce) {
     m_State->Set(path, {.status = 200, .body = std::move(body), .stallAfter = bytesSentAtOnce});
+}
+
+void LoopbackServer::Trickle(const std::string& path, Framing framing, double everySeconds) {
+    m_State->Set(path,
+                 {.status = 200, .trickle = framing, .trickleTicks = std::llround(everySeconds * TICKS_PER_SECOND)});
 }
 
 void LoopbackServer::Drop(const std::string& path, std::string body, size_t bytesSent) {

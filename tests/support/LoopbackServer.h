@@ -23,6 +23,12 @@ public:
     /// Announces the whole body, and closes the connection after its first bytes.
     void Drop(const std::string& path, std::string body, size_t bytesSent);
 
+    /// How a reply without end says where it would end.
+    enum class Framing { Length, None, Chunked };
+    /// Sends a reply that never ends, one byte each time `everySeconds` of simulated time have passed: under a length
+    /// far beyond what it will send, under no length, or in chunks.
+    void Trickle(const std::string& path, Framing framing, double everySeconds);
+
     /// Sends only the first bytes of the body, and the rest after Release.
     void Stall(const std::string& path, std::string body = "late", size_t bytesSentAtOnce = 0);
     /// Ends every stall; returns once the replies that were held have been sent.
@@ -32,8 +38,8 @@ public:
     std::vector<std::string> requests() const;
 
     /// Whether the request is still owed more than it has: everything, but for the first bytes of a reply that a
-    /// running server of this kind stalls on purpose. However slow a server is, a simulated clock waits for what it
-    /// owes.
+    /// running server of this kind stalls on purpose, or the bytes of a trickle that are not due yet. However slow a
+    /// server is, a simulated clock waits for what it owes.
     static bool Owes(const Engine::WebRequest& request);
 
 private:

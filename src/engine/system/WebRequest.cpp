@@ -67,7 +67,7 @@ public:
     static void PollAll() {
         if (const std::shared_ptr<Multi> multi = s_Multi.lock()) {
             Pump(*multi);
-            for (Transfer* transfer : std::vector(multi->transfers)) transfer->CheckForStall();
+            for (Transfer* transfer : std::vector(multi->transfers)) transfer->CheckTime();
         }
     }
 
@@ -123,11 +123,14 @@ private:
         }
     }
 
-    void CheckForStall() {
+    void CheckTime() {
         // Frame times leave out pauses, during which nobody was listening.
         m_SilentSeconds += Clock::unscaledDeltaTime();
+        m_RunningSeconds += Clock::unscaledDeltaTime();
         if (m_SilentSeconds > STALL_SECONDS) {
             m_Request.Finish("Request timed out");
+        } else if (m_RunningSeconds > DEADLINE_SECONDS) {
+            m_Request.Finish(fmt::format("Request not done after {} s", DEADLINE_SECONDS));
         }
     }
 
@@ -148,6 +151,7 @@ private:
     std::shared_ptr<Multi> m_Multi;
     CURL* m_Easy;
     float m_SilentSeconds = 0;
+    float m_RunningSeconds = 0;
 };
 
 WebRequest::WebRequest(std::string url, Reach reach) : m_Url(std::move(url)) {

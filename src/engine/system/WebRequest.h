@@ -16,6 +16,8 @@ public:
 
     /// A request that receives nothing for this long on the engine's clock fails.
     static constexpr float STALL_SECONDS = 30;
+    /// And one that is not done after this long fails too, however steadily a byte trickles in.
+    static constexpr float DEADLINE_SECONDS = 60;
 
     explicit WebRequest(std::string url, Reach reach = Reach::Web);
     WebRequest(const WebRequest&) = delete;

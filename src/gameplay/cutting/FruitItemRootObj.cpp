@@ -1,5 +1,8 @@
 #include "gameplay/cutting/FruitItemRootObj.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/events/EventSystem.h"
 #include "core/helpers/RandomHelper.h"
 #include "core/numbers/StringHelper.h"
@@ -39,6 +42,15 @@ Vec3 RandomPush() {
     const int upwards = RandomHelper::Range(70, 100);
     const int forwards = RandomHelper::Range(100, 200);
     return {sideways, upwards, forwards};
+}
+
+/// The share of the cut price that a critical cut pays, in percent. The rate comes from a save or a table and may lie
+/// beyond an int, where converting the float would be undefined (and in practice paid nothing); it is held to what an
+/// int can carry, and a rate below -100 pays nothing rather than taking gold.
+int CriticalPercent(float rate) {
+    const double percent = rate + static_cast<float>(PERCENT);
+    if (!(percent > 0)) return 0;
+    return static_cast<int>(std::min(percent, double{std::numeric_limits<int>::max()}));
 }
 
 bool RollCritical(float chance) {
@@ -258,7 +270,7 @@ void FruitItemRootObj::AddCutPrice() {
     const UpgradeInfoHelper& upgrades = *player.GetUpgradeInfoHelper();
     const bool isCritical = RollCritical(upgrades.GetCriticalChance());
     BigInteger money = UpgradeInfoHelper::GetCutPrice();
-    if (isCritical) money = money * static_cast<int>(upgrades.GetCriticalRate() + PERCENT) / PERCENT;
+    if (isCritical) money = money * CriticalPercent(upgrades.GetCriticalRate()) / PERCENT;
 
     player.AddGoldCount(money, true);
     if (isCritical) EventSystem::S()->Send(EventID::Critical);

@@ -137,7 +137,8 @@ void PlayerInfo::RepairOffers() {
 void PlayerInfo::RefillSpinsOnNewDay() {
     const DateTime now = Clock::Now();
     const auto lastRefill = DateTime::Parse(m_LastLoginTime);
-    if (lastRefill && now.DaysSince(*lastRefill) < 1) return;
+    // A date ahead of today was stamped by a clock set wrong; waiting for it would take the spins until that day comes.
+    if (lastRefill && now.DaysSince(*lastRefill) == 0) return;
     m_LastLoginTime = now.ToDateString();
     m_RotaryTimes = MAX_ROTARY_TIMES;
 }

@@ -3,9 +3,13 @@
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
+#include <set>
 
 #include <curl/curl.h>
 #include <fmt/format.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "engine/system/Clock.h"
 #include "engine/system/Files.h"
@@ -16,9 +20,6 @@ namespace Zeb::Platform {
 namespace {
 
 using Engine::DateTime;
-
-/// How long the server may stay silent.
-constexpr long PATIENCE_SECONDS = 30;
 
 template <class T, auto Free>
 using Owned = std::unique_ptr<T, std::integral_constant<decltype(Free), Free>>;
@@ -44,10 +45,44 @@ std::string MailDate(DateTime utc) {
                        utc.minute(), utc.second());
 }
 
+/// The connections of the sends under way, so that they can be cut off: while the library waits for the answer to a
+/// mail's end, it heeds nothing but its socket and its time limit.
+class Connections {
+public:
+    /// Refuses a connection once cut off.
+    curl_socket_t Open(const curl_sockaddr& address) {
+        const std::lock_guard lock(m_Mutex);
+        if (m_IsCutOff) return CURL_SOCKET_BAD;
+        const curl_socket_t connection = ::socket(address.family, address.socktype | SOCK_CLOEXEC, address.protocol);
+        if (connection != CURL_SOCKET_BAD) m_Open.insert(connection);
+        return connection;
+    }
+
+    int Close(curl_socket_t connection) {
+        const std::lock_guard lock(m_Mutex);
+        m_Open.erase(connection);
+        return ::close(connection);
+    }
+
+    /// Every wait on a connection ends at once, in failure. The sockets themselves stay for their owner to close.
+    void CutOff() {
+        const std::lock_guard lock(m_Mutex);
+        m_IsCutOff = true;
+        for (const curl_socket_t connection : m_Open) ::shutdown(connection, SHUT_RDWR);
+    }
+
+    bool isCutOff() const { return m_IsCutOff; }
+
+private:
+    std::mutex m_Mutex;
+    std::set<curl_socket_t> m_Open;
+    std::atomic<bool> m_IsCutOff = false;
+};
+
 /// One mail's way to the server. Every failure is thrown.
 class Delivery {
 public:
-    Delivery(const SmtpClient& client, const std::atomic<bool>& isCancelled) {
+    Delivery(const SmtpClient& client, Connections& connections) {
         if (client.host.empty()) throw std::runtime_error("No SMTP host is set");
         Set(CURLOPT_URL, fmt::format("smtp://{}:{}", client.host, client.port).c_str());
         Set(CURLOPT_USERNAME, client.user.c_str());
@@ -59,12 +94,22 @@ public:
         if (const char* roots = std::getenv("SSL_CERT_FILE")) Set(CURLOPT_CAINFO, roots);
 
         Set(CURLOPT_NOSIGNAL, 1L);
-        Set(CURLOPT_CONNECTTIMEOUT, PATIENCE_SECONDS);
+        // Or else cleaning up would wait for a name lookup to give up.
+        Set(CURLOPT_QUICK_EXIT, 1L);
+        const long patience = static_cast<long>(client.patience.count());
+        Set(CURLOPT_CONNECTTIMEOUT, patience);
+        Set(CURLOPT_SERVER_RESPONSE_TIMEOUT, patience);
         Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
-        Set(CURLOPT_LOW_SPEED_TIME, PATIENCE_SECONDS);
+        Set(CURLOPT_LOW_SPEED_TIME, patience);
+
+        Set(CURLOPT_OPENSOCKETFUNCTION, &Delivery::OpenConnection);
+        Set(CURLOPT_OPENSOCKETDATA, &connections);
+        Set(CURLOPT_CLOSESOCKETFUNCTION, &Delivery::CloseConnection);
+        Set(CURLOPT_CLOSESOCKETDATA, &connections);
+        // For the moments when no connection is open yet, such as a name lookup.
         Set(CURLOPT_NOPROGRESS, 0L);
         Set(CURLOPT_XFERINFOFUNCTION, &Delivery::ShouldStop);
-        Set(CURLOPT_XFERINFODATA, &isCancelled);
+        Set(CURLOPT_XFERINFODATA, &connections);
     }
 
     void Send(const MailMessage& message, DateTime utcNow) {
@@ -85,8 +130,16 @@ public:
     }
 
 private:
-    static int ShouldStop(void* isCancelled, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-        return *static_cast<const std::atomic<bool>*>(isCancelled) ? 1 : 0;
+    static curl_socket_t OpenConnection(void* connections, curlsocktype, curl_sockaddr* address) {
+        return static_cast<Connections*>(connections)->Open(*address);
+    }
+
+    static int CloseConnection(void* connections, curl_socket_t connection) {
+        return static_cast<Connections*>(connections)->Close(connection);
+    }
+
+    static int ShouldStop(void* connections, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+        return static_cast<const Connections*>(connections)->isCutOff() ? 1 : 0;
     }
 
     static void Check(CURLcode result) {
@@ -125,24 +178,24 @@ private:
 class DesktopMailTransport final : public MailTransport {
 public:
     DesktopMailTransport() { curl_global_init(CURL_GLOBAL_DEFAULT); }
-    /// A silent server must not keep the game from ending.
-    ~DesktopMailTransport() override { m_IsClosing = true; }
+    /// A silent server must not keep the game from ending: the sends are cut off before their threads are waited for.
+    ~DesktopMailTransport() override { m_Connections.CutOff(); }
 
     void Send(SmtpClient client, MailMessage message, std::function<void(std::string)> onEnd) override {
         m_Replies.Start([this, client = std::move(client), message = std::move(message), onEnd = std::move(onEnd),
                          now = Engine::Clock::UtcNow()] {
             std::string error;
             try {
-                Delivery(client, m_IsClosing).Send(message, now);
+                Delivery(client, m_Connections).Send(message, now);
             } catch (const std::exception& failure) {
                 error = failure.what();
             }
-            if (!m_IsClosing) onEnd(error);
+            if (!m_Connections.isCutOff()) onEnd(error);
         });
     }
 
 private:
-    std::atomic<bool> m_IsClosing = false;
+    Connections m_Connections;
     ReplyThreads m_Replies;
 };
 

@@ -39,8 +39,12 @@ void SignSystem::SignState::Load() {
     if (!lastSigned) return Reset();
 
     const int daysAgo = Clock::Now().DaysSince(*lastSigned);
-    if (daysAgo <= 0) {
+    if (daysAgo == 0) {
         m_SignAbleIndex = NO_DAY;
+    } else if (daysAgo < 0) {
+        // Signed under a clock set ahead: a missed day, or else that date would hold back every sign-in until it came.
+        Preferences::Remove(m_LastSignDayKey);
+        Reset();
     } else if (daysAgo == 1 && m_LastSignIndex < m_MaxSignIndex) {
         m_SignAbleIndex = m_LastSignIndex + 1;
     } else {

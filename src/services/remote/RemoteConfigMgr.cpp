@@ -83,8 +83,9 @@ void RemoteConfigMgr::CheckConfigFiles() {
 }
 
 bool RemoteConfigMgr::IsDownloadDue() const {
-    return !m_IsRemoteAdConfigPullSuccess &&
-           TimeHelper::PassSecond(Preferences::GetString(KEY_LAST_UPDATE_TIME)) > DOWNLOAD_INTERVAL_SECONDS;
+    const std::int64_t since = TimeHelper::PassSecond(Preferences::GetString(KEY_LAST_UPDATE_TIME));
+    // A stamp ahead of now was made under a clock set wrong, and would hold back every download until that time.
+    return !m_IsRemoteAdConfigPullSuccess && (since < 0 || since > DOWNLOAD_INTERVAL_SECONDS);
 }
 
 bool RemoteConfigMgr::IsUsableTable(std::string_view file, const DTableOnParse& parse, std::string_view bytes) {

@@ -64,5 +64,26 @@ TEST(WebRequestThread, AStalledRequestShowsProgressAndCanBeAbortedOrTimesOut) {
     EXPECT_EQ(patient.error(), "Request timed out");
 }
 
+TEST(WebRequestThread, AReplyThatTricklesForEverFailsAtTheDeadline) {
+    LoopbackServer server;
+    constexpr double BYTE_SECONDS = 5;
+    std::vector<std::unique_ptr<WebRequest>> requests;
+    for (const auto& [path, framing] : {std::pair{"/length", LoopbackServer::Framing::Length},
+                                        {"/none", LoopbackServer::Framing::None},
+                                        {"/chunked", LoopbackServer::Framing::Chunked}}) {
+        server.Trickle(path, framing, BYTE_SECONDS);
+        requests.push_back(std::make_unique<WebRequest>(server.Url(path)));
+    }
+
+    RunFor(WebRequest::DEADLINE_SECONDS - 1);
+    for (const auto& request : requests) {
+        // Bytes kept coming, so it never stalled.
+        EXPECT_FALSE(request->isDone()) << request->url();
+        EXPECT_GE(request->body().size(), 10U) << request->url();
+    }
+    RunFor(2);
+    for (const auto& request : requests) EXPECT_EQ(request->error(), "Request not done after 60 s") << request->url();
+}
+
 }  // namespace
 }  // namespace Zeb::Testing

@@ -238,6 +238,21 @@ TEST_F(CutTest, ACriticalCutPaysItsTruncatedRate) {
     EXPECT_EQ(texts[1].Get<std::string>(0), "1.17K");
 }
 
+TEST_F(CutTest, ACriticalRateBeyondAnIntPaysWhatAnIntCarries) {
+    const auto& gold = Hear(EventID::GoldFly);
+    auto& fruit = *Serve("Watermelon").GetComponent<FruitItemRootObj>();
+    SetUpgrade(UpgradeType::CutPrice, "1050");
+    SetUpgrade(UpgradeType::CriticalChance, "100");
+    for (const char* rate : {"3e9", "1e38", "-250"}) {
+        SetUpgrade(UpgradeType::CriticalRate, rate);
+        fruit.AddCutPrice();
+    }
+    ASSERT_EQ(gold.size(), 3U);
+    EXPECT_EQ(gold[0].Get<BigInteger>(0), BigInteger("22548578293"));
+    EXPECT_EQ(gold[1].Get<BigInteger>(0), BigInteger("22548578293"));
+    EXPECT_EQ(gold[2].Get<BigInteger>(0), 0);
+}
+
 TEST_F(CutTest, TheCriticalChanceIsAPercentage) {
     const auto& criticals = Hear(EventID::Critical);
     auto& fruit = *Serve("Watermelon").GetComponent<FruitItemRootObj>();

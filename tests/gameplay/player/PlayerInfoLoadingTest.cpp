@@ -109,14 +109,16 @@ constexpr OddSave ODD_SAVES[] = {
      R"({"m_BoxesType": 0, "m_BoxesTime": 0})"},
     {"BoxGoldUnreadable", R"({"m_BoxesType": 1, "m_BoxesMessage": "", "m_BoxesTime": 9})", R"({"m_BoxesTime": 0})"},
     {"SameDay", R"({"m_LastLoginTime": "2026-03-14", "m_RotaryTimes": 2})", R"({"m_RotaryTimes": 2})"},
-    {"ClockSetBack", R"({"m_LastLoginTime": "2026-03-20", "m_RotaryTimes": 2})", R"({"m_RotaryTimes": 2})"},
+    {"ClockSetBack", R"({"m_LastLoginTime": "2027-03-14", "m_RotaryTimes": 0})",
+     R"({"m_RotaryTimes": 5, "m_LastLoginTime": "2026-03-14"})"},
     {"NextDay", R"({"m_LastLoginTime": "2026-03-13"})", R"({"m_RotaryTimes": 5, "m_LastLoginTime": "2026-03-14"})"},
     {"DateUnreadable", R"({"m_LastLoginTime": "Saturday"})", R"({"m_RotaryTimes": 5})"},
 };
 
 void ExpectHolds(const Json& actual, const Json& expected, const std::string& path) {
     if (expected.isObject()) {
-        for (const auto& [name, member] : expected.AsObject()) ExpectHolds(actual.At(name), member, path + "." + name);
+        for (const auto& [name, member] : expected.AsObject())
+            ExpectHolds(actual.At(name), member, Format("{0}.{1}", path, name));
     } else if (expected.isArray() && expected.AsArray().front().isObject()) {
         for (std::size_t i = 0; i < expected.AsArray().size(); ++i) {
             ExpectHolds(actual.AsArray().at(i), expected.AsArray()[i], Format("{0}[{1}]", path, i));

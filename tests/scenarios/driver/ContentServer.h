@@ -13,6 +13,8 @@ public:
 
     /// Serves the packaged table with the first `before` in it replaced. Raises Failure when there is none.
     void Publish(const std::string& table, const std::string& before, const std::string& after);
+    /// Sends the table a byte every few seconds, for ever.
+    void Trickle(const std::string& table);
 
 private:
     Testing::LoopbackServer m_Server;

@@ -71,6 +71,10 @@ Action ParsePublish(Words& words) {
         [table, before, after](Playthrough& playthrough) { playthrough.contentServer().Publish(table, before, after); };
 }
 
+Action ParseTrickle(Words& words) {
+    return [table = words.Take().text](Playthrough& playthrough) { playthrough.contentServer().Trickle(table); };
+}
+
 Action ParseForget(Words& words) {
     // The player's saves are the data class files; the preferences hold the tutorial's progress, among others.
     const bool prefs = TakeEither(words, "prefs", "save");
@@ -251,6 +255,7 @@ const std::map<std::string, Command> COMMANDS{
     {"clock", {When::Always, ParseClock}},
     {"pref", {When::BetweenRuns, ParsePref}},
     {"publish", {When::BetweenRuns, ParsePublish}},
+    {"trickle", {When::BetweenRuns, ParseTrickle}},
     {"forget", {When::BetweenRuns, ParseForget}},
     {"place", {When::BetweenRuns, ParsePlace}},
     {"ads", {When::Always, ParseAds}},

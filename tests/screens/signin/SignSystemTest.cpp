@@ -28,6 +28,8 @@ TEST(SignSystemTest, AStreakGoesOnDayByDayAndStartsAgainAfterAGapOrItsLastDay) {
              Case{6, 1, 0, -1},
              Case{3, 2, 0, -1},
              Case{3, 0, -1, 3},
+             // Signed under a clock a year ahead.
+             Case{3, -365, 0, -1},
          }) {
         SCOPED_TRACE(testing::Message() << signedIndex << " signed " << daysAgo << " days ago");
         StoreSigned(signedIndex, daysAgo);
