@@ -66,7 +66,12 @@ void LevelUpPanel::ShowGold(bool isTutorial) {
     // The level is already counted, so a game that quits meanwhile takes what the panel gives without a video.
     if (isTutorial) {
         OnClick(*m_ADGetButton, Bind(this, &LevelUpPanel::PayWithPrize, 1));
-        AnswerOnQuit(Bind(this, &LevelUpPanel::PayWithPrize, 1));
+        // The food is what the level-up lesson teaches: taken this way, it is learnt, and the next level-up is a
+        // normal one rather than the lesson over again.
+        AnswerOnQuit(Bind(this, [this] {
+            PayWithPrize(1);
+            GuideMgr::SaveFinishGuideID(GuideId::FIRST_LEVEL_UP);
+        }));
     } else {
         OnClick(*m_ADGetButton, Bind(this, &LevelUpPanel::OnADGetButtonClick));
         AnswerOnQuit(Bind(this, &LevelUpPanel::OnNormalGetButtonClick));
