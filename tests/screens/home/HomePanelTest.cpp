@@ -77,9 +77,10 @@ TEST_F(HomePanelTest, ABuffThatIsBoughtAgainRestartsWithoutASecondStart) {
     EXPECT_THAT(notices, ElementsAre(true, false));
 }
 
-TEST(HomePanelSave, ASavedBuffRunsNoLongerThanABoughtOne) {
-    // The most seconds an int holds is no whole float, and a buff of 68 years is no buff the game gives.
-    const Json save = Json::Parse(R"({"m_BuffTypes": [2], "m_BuffTimes": [2147483647]})");
+TEST(HomePanelSave, ASavedBuffOrBoxLastsNoLongerThanAFreshOne) {
+    // The most seconds an int holds is no whole float, and an offer of 68 years is none the game makes.
+    const Json save = Json::Parse(R"({"m_BuffTypes": [2], "m_BuffTimes": [2147483647],
+        "m_BoxesType": 1, "m_BoxesMessage": "50", "m_BoxesTime": 2147483647})");
     ASSERT_TRUE(SerializeHelper::SerializeJson(PlayerInfoMgr::dataFilePath(), &save, true));
     std::vector<bool> notices;
     EventSystem::S()->Register(EventID::CriticalState,
@@ -87,9 +88,12 @@ TEST(HomePanelSave, ASavedBuffRunsNoLongerThanABoughtOne) {
     SkipTutorial();
     const AbstractPanel& home = StartGame();
     const SceneObject& buff = FieldObject(*home.GetComponent<BuffOffer>(), "m_CountDownList");
+    const SceneObject& box = FieldObject(*home.GetComponent<BoxOffer>(), "m_BoxesReward");
     EXPECT_EQ(buff.Find("Label")->GetComponent<Text>()->text(), "00:00:44");
+    EXPECT_TRUE(box.activeSelf());
     RunFor(BuffCountDown::BUFF_COUNT_DOWN);
     EXPECT_THAT(notices, ElementsAre(true, false));
+    EXPECT_FALSE(box.activeSelf());
 }
 
 TEST_F(HomePanelTest, ABoxPaysWhatWasTappedAndLapsesOtherwise) {
