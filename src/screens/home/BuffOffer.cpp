@@ -10,9 +10,9 @@
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/animation/WidgetTweens.h"
 #include "engine/widgets/controls/Button.h"
-#include "gameplay/guide/GuideId.h"
 #include "gameplay/player/PlayerInfoMgr.h"
 #include "resources/audio/SoundControl.h"
+#include "tables/game/GuideId.h"
 #include "tutorial/GuideMgr.h"
 #include "ui/panels/AbstractPage.h"
 
