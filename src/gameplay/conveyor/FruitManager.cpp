@@ -12,10 +12,10 @@
 #include "gameplay/cutting/Fruit.h"
 #include "gameplay/cutting/FruitItemRootObj.h"
 #include "gameplay/cutting/ItemTags.h"
-#include "gameplay/guide/GuideId.h"
 #include "gameplay/player/PlayerInfoMgr.h"
 #include "resources/pool/GameObjectPoolMgr.h"
 #include "services/rating/RateMgr.h"
+#include "tables/game/GuideId.h"
 #include "tutorial/GuideMgr.h"
 
 namespace Zeb {

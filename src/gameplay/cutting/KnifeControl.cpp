@@ -6,10 +6,10 @@
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/events/Pointer.h"
 #include "gameplay/cutting/RaycastCutControl.h"
-#include "gameplay/guide/GuideId.h"
 #include "gameplay/player/PlayerInfoMgr.h"
 #include "resources/audio/SoundControl.h"
 #include "services/rating/RateMgr.h"
+#include "tables/game/GuideId.h"
 #include "tutorial/GuideMgr.h"
 
 namespace Zeb {

@@ -8,8 +8,8 @@
 #include "gameplay/cutting/FruitItemRootObj.h"
 #include "gameplay/cutting/ItemTags.h"
 #include "gameplay/cutting/PropType.h"
-#include "gameplay/guide/GuideId.h"
 #include "gameplay/player/PlayerInfoMgr.h"
+#include "tables/game/GuideId.h"
 #include "tutorial/GuideMgr.h"
 
 namespace Zeb {

@@ -1,5 +1,7 @@
 #include "screens/home/BoxOffer.h"
 
+#include <algorithm>
+
 #include "ads/display/VideoOffer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/Canvas.h"
@@ -47,6 +49,8 @@ void BoxOffer::Open(AbstractPage& panel) {
     panel.RegisterEvent(EventID::BoxesOpen, Bind(this, &BoxOffer::OnOpenBoxes));
     panel.RegisterEvent(EventID::RecordBoxesInfo, Bind(this, &BoxOffer::OnSetBoxesInfo));
     m_Offer = PlayerInfoMgr::data()->GetBoxesInfo();
+    // The saved time may be anything; no offer has more left than a fresh one.
+    m_Offer.secondTime = std::min(m_Offer.secondTime, OFFER_SECONDS);
     if (m_Offer.secondTime > 0) ShowBoxesReward();
 }
 

@@ -1,5 +1,7 @@
 #include "screens/home/BuffOffer.h"
 
+#include <algorithm>
+
 #include "ads/AdDefine.h"
 #include "ads/display/VideoOffer.h"
 #include "core/time/Timer.h"
@@ -8,9 +10,9 @@
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/animation/WidgetTweens.h"
 #include "engine/widgets/controls/Button.h"
-#include "gameplay/guide/GuideId.h"
 #include "gameplay/player/PlayerInfoMgr.h"
 #include "resources/audio/SoundControl.h"
+#include "tables/game/GuideId.h"
 #include "tutorial/GuideMgr.h"
 #include "ui/panels/AbstractPage.h"
 
@@ -44,7 +46,9 @@ void BuffOffer::Open(AbstractPage& panel) {
 void BuffOffer::CheckBuff() {
     const int kinds = static_cast<int>(EnumValues<BuffType>().size());
     for (const auto& [type, seconds] : PlayerInfoMgr::data()->GetBuffInfo()) {
-        if (type >= 0 && type < kinds && seconds > 0) ShowBuffCountDown(static_cast<BuffType>(type), seconds);
+        // The saved time may be anything; no running buff has more left than a bought one lasts.
+        const int left = std::min(seconds, BuffCountDown::BUFF_COUNT_DOWN);
+        if (type >= 0 && type < kinds && left > 0) ShowBuffCountDown(static_cast<BuffType>(type), left);
     }
 }
 

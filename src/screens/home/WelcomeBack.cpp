@@ -4,9 +4,9 @@
 #include "ads/display/AdDisplayer.h"
 #include "ads/display/VideoOffer.h"
 #include "core/time/Timer.h"
-#include "gameplay/guide/GuideId.h"
 #include "gameplay/player/PlayerInfoMgr.h"
 #include "services/analytics/DataAnalysisMgr.h"
+#include "tables/game/GuideId.h"
 #include "tutorial/GuideMgr.h"
 #include "ui/panels/UIMgr.h"
 

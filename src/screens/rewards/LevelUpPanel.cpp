@@ -2,10 +2,10 @@
 
 #include "ads/display/VideoOffer.h"
 #include "core/numbers/StringHelper.h"
-#include "gameplay/guide/GuideId.h"
 #include "gameplay/player/PlayerInfoMgr.h"
 #include "services/analytics/DataAnalysisMgr.h"
 #include "services/rating/RateMgr.h"
+#include "tables/game/GuideId.h"
 #include "tables/language/TDLanguageTable.h"
 #include "tutorial/GuideMgr.h"
 

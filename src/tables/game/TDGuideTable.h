@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tables/Table.h"
 
@@ -11,6 +13,8 @@ namespace Zeb {
 struct TDGuide : TableRow<TDGuide> {
     static constexpr TableTraits TRAITS{"guide", "TDGuide", MissingKey::Error};
     static ColumnList Columns();
+    /// Whether the guides that the game's features wait for are there: without the first, the knife never cuts.
+    static bool IsComplete(const std::vector<std::shared_ptr<const TDGuide>>& rows);
 
     int id = 0;
     /// The triggers that start the guide.

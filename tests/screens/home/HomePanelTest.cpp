@@ -4,7 +4,9 @@
 #include "engine/widgets/text/Text.h"
 #include "gameplay/cutting/KnifeControl.h"
 #include "gameplay/player/PlayerInfoMgr.h"
+#include "resources/serialize/SerializeHelper.h"
 #include "screens/home/BoxOffer.h"
+#include "screens/home/BuffCountDown.h"
 #include "screens/home/BuffOffer.h"
 #include "screens/home/GoldAnim.h"
 #include "support/Ads.h"
@@ -73,6 +75,25 @@ TEST_F(HomePanelTest, ABuffThatIsBoughtAgainRestartsWithoutASecondStart) {
     EXPECT_THAT(notices, ElementsAre(true));
     RunFor(1.1);
     EXPECT_THAT(notices, ElementsAre(true, false));
+}
+
+TEST(HomePanelSave, ASavedBuffOrBoxLastsNoLongerThanAFreshOne) {
+    // The most seconds an int holds is no whole float, and an offer of 68 years is none the game makes.
+    const Json save = Json::Parse(R"({"m_BuffTypes": [2], "m_BuffTimes": [2147483647],
+        "m_BoxesType": 1, "m_BoxesMessage": "50", "m_BoxesTime": 2147483647})");
+    ASSERT_TRUE(SerializeHelper::SerializeJson(PlayerInfoMgr::dataFilePath(), &save, true));
+    std::vector<bool> notices;
+    EventSystem::S()->Register(EventID::CriticalState,
+                               [&](int, const EventArgs& args) { notices.push_back(args.Get<bool>(0)); });
+    SkipTutorial();
+    const AbstractPanel& home = StartGame();
+    const SceneObject& buff = FieldObject(*home.GetComponent<BuffOffer>(), "m_CountDownList");
+    const SceneObject& box = FieldObject(*home.GetComponent<BoxOffer>(), "m_BoxesReward");
+    EXPECT_EQ(buff.Find("Label")->GetComponent<Text>()->text(), "00:00:44");
+    EXPECT_TRUE(box.activeSelf());
+    RunFor(BuffCountDown::BUFF_COUNT_DOWN);
+    EXPECT_THAT(notices, ElementsAre(true, false));
+    EXPECT_FALSE(box.activeSelf());
 }
 
 TEST_F(HomePanelTest, ABoxPaysWhatWasTappedAndLapsesOtherwise) {

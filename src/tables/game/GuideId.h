@@ -1,6 +1,6 @@
 #pragma once
 
-/// The guides of the tutorial, for the features that wait for one to finish.
+/// The guides of the tutorial that features wait for, and that a guide table must therefore hold.
 namespace Zeb::GuideId {
 
 inline constexpr int FIRST_CUTS = 1;
