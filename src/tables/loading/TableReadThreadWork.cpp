@@ -51,8 +51,10 @@ void TableReadThreadWork::Work() {
 
 TableReadThreadWork::Installer TableReadThreadWork::ReadTable(const TDTableMetaData& table) {
     const std::string name = TableHelper::GetTableFilePath(table.tableName);
-    if (const std::string path = FileMgr::S()->FindFilePathInExteral(name); !path.empty()) {
-        ParsedTable parsed = Parse(table, FileMgr::ReadFile(path));
+    const std::string path = FileMgr::S()->FindFilePathInExteral(name);
+    // One that cannot be read now may be whole, and is tried again next time.
+    if (std::optional<FileMgr::ExternalFile> copy = path.empty() ? std::nullopt : FileMgr::ReadExternal(path)) {
+        ParsedTable parsed = Parse(table, std::move(copy->bytes));
         const std::string fault = parsed.Fault();
         if (fault.empty()) return std::move(parsed.install);
         // Such a file would be found wanting at every start, so it goes, and the packaged one is read from now on.
