@@ -124,9 +124,9 @@ void OpenWindow(std::string_view icon) {
     FitScreenToWindow();
 }
 
-/// Without its display the game can neither draw nor hear the player, so it quits as if closed. The player's data
-/// needs no display, but nothing else may be left to touch it, the window's own destructor least of all: on a dead
-/// connection SDL and the X library fail, end the process or spin. So the process ends here and now.
+/// Without its display the game can neither draw nor hear the player, so it quits as if closed: the quit notice saves
+/// the player's data, which needs no display. Nothing may touch the dead connection after that, the window's own
+/// destructor least of all, for SDL and the X library would fail, end the process or spin on it: the process ends here.
 [[noreturn]] void QuitWithoutDisplay(std::string_view why) {
     EngineLog::Warning(fmt::format("{}: the game quits.", why));
     if (!std::exchange(s_QuitNoticeGiven, true)) Frame::NotifyQuit();

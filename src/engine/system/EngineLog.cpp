@@ -21,7 +21,7 @@ struct LogState {
     bool notifying = false;
 };
 
-/// Writes the line whole or drops it: a log that cannot take it is no reason to stop the game, nor to wait.
+/// Writes the line whole or drops it: a log that cannot take it is no reason to stop the game.
 void Echo(LogState& log, std::string_view line) {
     while (!line.empty()) {
         const ssize_t written = write(STDERR_FILENO, line.data(), line.size());
