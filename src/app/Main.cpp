@@ -1,13 +1,42 @@
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "app/AppTypes.h"
 #include "app/ApplicationMgr.h"
 #include "engine/Application.h"
 #include "engine/system/DataFolderLock.h"
 
+namespace {
+
+/// A closed standard stream would be taken by the next file opened, and the log written into whatever that is: the
+/// display's connection, say. /dev/null takes its place before anything else is opened.
+void FillClosedStandardStreams() {
+    for (int stream = STDIN_FILENO; stream <= STDERR_FILENO; ++stream) {
+        // Every lower one is open by now, so the closed one is the lowest free and open takes it.
+        if (fcntl(stream, F_GETFD) == -1) open("/dev/null", O_RDWR);
+    }
+}
+
+/// A log whose reader went away, as behind `| head`, is a log no longer read, not a reason to end the game: writing
+/// then fails with EPIPE, and the log stops. An empty handler, unlike ignoring the signal, is not handed down to the
+/// programs that the game starts.
+void OutliveClosedPipes() {
+    struct sigaction outlive {};
+    outlive.sa_handler = [](int) {};
+    outlive.sa_flags = SA_RESTART;
+    sigaction(SIGPIPE, &outlive, nullptr);
+}
+
+}  // namespace
+
 int main() {
     using namespace Zeb;
+    FillClosedStandardStreams();
+    OutliveClosedPipes();
     try {
         const DataFolderLock lock(ProgressLocations());
         RegisterAllTypes();

@@ -2,9 +2,11 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdlib>
 #include <thread>
 
 #include <SDL.h>
+#include <fmt/format.h>
 
 #include "engine/Frame.h"
 #include "engine/assets/Assets.h"
@@ -45,6 +47,7 @@ std::atomic<bool> s_QuitRequested = false;
 int s_TargetFrameRate = Application::DEFAULT_FRAME_RATE;
 bool s_Minimised = false;
 std::string s_AbortReason;
+bool s_QuitNoticeGiven = false;
 
 void SetMinimised(bool minimised) {
     s_Minimised = minimised;
@@ -121,6 +124,15 @@ void OpenWindow(std::string_view icon) {
     FitScreenToWindow();
 }
 
+/// Without its display the game can neither draw nor hear the player, so it quits as if closed: the quit notice saves
+/// the player's data, which needs no display. Nothing may touch the dead connection after that, the window's own
+/// destructor least of all, for SDL and the X library would fail, end the process or spin on it: the process ends here.
+[[noreturn]] void QuitWithoutDisplay(std::string_view why) {
+    EngineLog::Warning(fmt::format("{}: the game quits.", why));
+    if (!std::exchange(s_QuitNoticeGiven, true)) Frame::NotifyQuit();
+    std::_Exit(s_AbortReason.empty() ? EXIT_SUCCESS : EXIT_FAILURE);
+}
+
 /// Sleeps until the frame after the one that was due at `due`, and returns when that is. Lost time is not made up.
 double AwaitNextFrame(double due) {
     const double period = 1.0 / (Window::Get().waitsForDisplay() ? HIGHEST_FRAME_RATE : s_TargetFrameRate);
@@ -137,6 +149,7 @@ void Application::Run(std::string_view icon, const std::function<void()>& start)
         std::signal(signal, [](int) { s_QuitRequested = true; });
     }
     OpenWindow(icon);
+    Window::Get().ReportLossTo(QuitWithoutDisplay);
     start();
 
     double due = Clock::realTime();
@@ -147,6 +160,7 @@ void Application::Run(std::string_view icon, const std::function<void()>& start)
             due = AwaitNextFrame(due);
         }
     }
+    s_QuitNoticeGiven = true;
     Frame::Quit();
     if (!s_AbortReason.empty()) throw std::runtime_error(s_AbortReason);
 }

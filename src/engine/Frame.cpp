@@ -108,10 +108,14 @@ bool Frame::isPaused() {
 }
 
 void Frame::Quit() {
-    Scene::NotifyQuit();
+    NotifyQuit();
     Scene::Clear();
     Tweens::KillAll();
     Audio::Close();
+}
+
+void Frame::NotifyQuit() {
+    Scene::NotifyQuit();
     Preferences::Save();
 }
 

@@ -20,6 +20,9 @@ public:
 
     /// Gives the quit notice, then destroys the scene.
     static void Quit();
+    /// Gives the quit notice and keeps the preferences, and touches nothing that draws or plays: for an owner that
+    /// has lost the display and ends the process straight after. Safe from within a frame.
+    static void NotifyQuit();
 };
 
 /// Holds the game paused for as long as it lives, as a full-screen ad does on a phone. The pause and resume notices

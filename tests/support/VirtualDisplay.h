@@ -1,8 +1,27 @@
 #pragma once
 
+#include <cstdio>
+
 namespace Zeb::Testing {
 
-/// Starts an X server of the test's own, 600 by 1100, for the window to open on. Call it before anything is drawn.
+/// An X server of the test's own, 600 by 1100, which DISPLAY names from its start: every window the test or the
+/// programs it starts opens goes there.
+class VirtualDisplay {
+public:
+    VirtualDisplay();
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+    ~VirtualDisplay();
+
+    /// Ends the server, which closes every client's connection, and waits until it is gone.
+    void Kill();
+
+private:
+    std::FILE* m_Output;
+    int m_Process = 0;
+};
+
+/// Starts the server that this test's windows open on. Call it before anything is drawn.
 void UseVirtualDisplay();
 
 }  // namespace Zeb::Testing

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/render/DisplayLoss.h"
 #include "engine/system/Math.h"
 
 struct SDL_Window;
@@ -37,6 +38,9 @@ public:
     Vec2 ToScreenPoint(int x, int y) const;
 
     void Present();
+
+    /// From now on, losing the display or the window calls `lost`, which ends the process: see WatchForDisplayLoss.
+    void ReportLossTo(DisplayLost lost) { WatchForDisplayLoss(m_Window, lost); }
 
 private:
     Window();

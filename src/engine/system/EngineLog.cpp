@@ -1,8 +1,10 @@
 #include "engine/system/EngineLog.h"
 
-#include <cstdio>
+#include <cerrno>
 #include <map>
 #include <mutex>
+
+#include <unistd.h>
 
 #include "engine/system/Immortal.h"
 
@@ -14,8 +16,25 @@ struct LogState {
     std::map<int, EngineLog::Listener> listeners;
     int lastId = 0;
     bool echo = true;
+    /// Its reader went away, as a pipe's does, and will not come back.
+    bool streamClosed = false;
     bool notifying = false;
 };
+
+/// Writes the line whole or drops it: a log that cannot take it is no reason to stop the game.
+void Echo(LogState& log, std::string_view line) {
+    while (!line.empty()) {
+        const ssize_t written = write(STDERR_FILENO, line.data(), line.size());
+        if (written > 0) {
+            line.remove_prefix(static_cast<size_t>(written));
+        } else if (written < 0 && errno == EINTR) {
+            continue;
+        } else {
+            log.streamClosed = written < 0 && errno == EPIPE;
+            return;
+        }
+    }
+}
 
 void Notify(LogState& log, Severity severity, std::string_view text) {
     log.notifying = true;
@@ -33,10 +52,9 @@ void Notify(LogState& log, Severity severity, std::string_view text) {
 void EngineLog::Write(Severity severity, std::string_view text) {
     auto& log = Immortal<LogState>();
     const std::scoped_lock lock(log.mutex);
-    if (log.echo) {
+    if (log.echo && !log.streamClosed) {
         constexpr std::array MARKS{"", "Warning: ", "Error: ", "Exception: "};
-        const std::string line = fmt::format("{}{}\n", MARKS[static_cast<int>(severity)], text);
-        std::fwrite(line.data(), 1, line.size(), stderr);
+        Echo(log, fmt::format("{}{}\n", MARKS[static_cast<int>(severity)], text));
     }
     if (!log.notifying) Notify(log, severity, text);
 }

@@ -1,0 +1,165 @@
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <functional>
+#include <thread>
+
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "core/numbers/BigInteger.h"
+#include "engine/system/DataFolderLock.h"
+#include "engine/system/Device.h"
+#include "support/Game.h"
+#include "support/VirtualDisplay.h"
+
+// The real program when what it runs on goes away under it: the display, the window, the reader of its log.
+namespace Zeb::Testing {
+namespace {
+
+void DoToWindow(std::string_view steps) {
+    ASSERT_EQ(std::system(fmt::format("xdotool search --sync --name '^Zeb$' {}", steps).c_str()), 0);
+}
+
+/// The real `zeb` on this test's data folder, with its standard streams closed or on a pipe that the test reads.
+class StartedGame {
+public:
+    enum class Streams { Piped, Closed };
+
+    explicit StartedGame(Streams streams) {
+        int log[2];
+        if (pipe2(log, O_CLOEXEC) != 0) throw std::runtime_error("No pipe");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+            if (streams == Streams::Closed) {
+                posix_spawn_file_actions_addclose(&actions, stream);
+            } else if (stream != STDIN_FILENO) {
+                posix_spawn_file_actions_adddup2(&actions, log[1], stream);
+            }
+        }
+        std::string program = (Device::ExecutableFolder() / "zeb").string();
+        std::array<char*, 2> arguments{program.data(), nullptr};
+        const int failure = posix_spawn(&m_Process, program.c_str(), &actions, nullptr, arguments.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(log[1]);
+        m_Log = fdopen(log[0], "r");
+        if (failure != 0) throw std::runtime_error("zeb did not start");
+    }
+    StartedGame(const StartedGame&) = delete;
+    StartedGame& operator=(const StartedGame&) = delete;
+    ~StartedGame() {
+        if (m_Process) Signal(SIGKILL), WaitAtMost(std::chrono::seconds(10));
+        if (m_Log) std::fclose(m_Log);
+    }
+
+    /// Reads its log up to a line that holds the text; false when the log ends first.
+    bool Says(std::string_view text) const {
+        for (char line[1024]; m_Log && std::fgets(line, sizeof line, m_Log);) {
+            if (std::string_view(line).find(text) != std::string_view::npos) return true;
+        }
+        return false;
+    }
+    /// Goes away as a reader such as `head` does, having read enough.
+    void StopReading() { std::fclose(std::exchange(m_Log, nullptr)); }
+
+    void Signal(int signal) const { kill(m_Process, signal); }
+    /// Its exit status; -1 when a signal ended it, or it was still there after `limit` and had to be killed.
+    int WaitAtMost(std::chrono::duration<double> limit) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        int status = 0;
+        pid_t ended = 0;
+        while ((ended = waitpid(m_Process, &status, WNOHANG)) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) Signal(SIGKILL);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        m_Process = 0;
+        return ended > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+private:
+    pid_t m_Process = 0;
+    std::FILE* m_Log = nullptr;
+};
+
+/// Clicks the middle of the road, where the fruit comes, once its window is there; `then` follows the last at once.
+void CutFruit(int clicks, std::string_view then = "") {
+    DoToWindow(fmt::format("mousemove --window %1 270 400 click --repeat {} --delay 200 1 {}", clicks, then));
+}
+
+int64_t SavedCuts() {
+    const Json saved = SavedPlayer();
+    return saved.isNull() ? 0 : saved.At("m_CutCount").AsInt();
+}
+
+// Gold of the last clicks may still be flying to the counter when the display goes: it is credited and saved as at any
+// quit, and the game ends at once, letting go of its data folder for the next start.
+TEST(RealProgram, LosingItsDisplayOrItsWindowIsAQuitThatKeepsTheGold) {
+    SkipTutorial();
+    const std::pair<std::string_view, std::function<void(VirtualDisplay&)>> plays[] = {
+        {"the server ends",
+         [](VirtualDisplay& display) {
+             CutFruit(40);
+             display.Kill();
+         }},
+        {"the window is killed", [](VirtualDisplay&) { CutFruit(40, "windowkill %1"); }},
+        {"the window is destroyed", [](VirtualDisplay&) { CutFruit(40, "windowclose %1"); }},
+    };
+    for (const auto& [loss, playUntilLost] : plays) {
+        SCOPED_TRACE(loss);
+        // Each begins afresh, so that no lesson for a richer player comes between the clicks and the fruit.
+        std::filesystem::remove_all(Device::DataFolder() / "cache");
+        VirtualDisplay display;
+        StartedGame game(StartedGame::Streams::Piped);
+        ASSERT_TRUE(game.Says("HomePanel end in"));
+        playUntilLost(display);
+        const auto lost = std::chrono::steady_clock::now();
+        EXPECT_EQ(game.WaitAtMost(std::chrono::seconds(10)), 0);
+        EXPECT_LT(std::chrono::steady_clock::now() - lost, std::chrono::seconds(2));
+        EXPECT_TRUE(game.Says(": the game quits."));
+
+        EXPECT_NO_THROW(DataFolderLock());
+        const Json saved = SavedPlayer();
+        ASSERT_GT(SavedCuts(), 0);
+        EXPECT_TRUE(BigInteger(saved.At("m_GoldCountStr").AsString()) >= static_cast<int>(SavedCuts()));
+    }
+
+    const int64_t cuts = SavedCuts();
+    UseVirtualDisplay();
+    StartedGame next(StartedGame::Streams::Piped);
+    ASSERT_TRUE(next.Says("HomePanel end in"));
+    next.Signal(SIGTERM);
+    EXPECT_EQ(next.WaitAtMost(std::chrono::seconds(10)), 0);
+    EXPECT_EQ(SavedCuts(), cuts);
+}
+
+TEST(RealProgram, PlaysOnAndSavesWhenTheReaderOfItsLogGoesAway) {
+    UseVirtualDisplay();
+    SkipTutorial();
+    StartedGame game(StartedGame::Streams::Piped);
+    ASSERT_TRUE(game.Says("HomePanel end in"));
+    game.StopReading();
+    CutFruit(40);
+    // Each panel that opens writes to the log.
+    DoToWindow("mousemove --window %1 492 45 click 1 sleep 0.5");
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.WaitAtMost(std::chrono::seconds(10)), 0);
+    EXPECT_GT(SavedCuts(), 0);
+}
+
+TEST(RealProgram, PlaysAndSavesWithItsStandardStreamsClosed) {
+    UseVirtualDisplay();
+    SkipTutorial();
+    StartedGame game(StartedGame::Streams::Closed);
+    // Without a log to say when play begins, the clicks go on long enough to reach it.
+    CutFruit(60);
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.WaitAtMost(std::chrono::seconds(10)), 0);
+    EXPECT_GT(SavedCuts(), 0);
+}
+
+}  // namespace
+}  // namespace Zeb::Testing
