@@ -54,8 +54,8 @@ public:
         const std::scoped_lock lock(slot.s_lock);
         if (slot.instance) return slot.instance;
         T* instance = CreateMonoSingleton<T>();
-        // Kept only once started, so that a start that threw, or one still running further up this stack, is run
-        // again by the next caller that finds the component.
+        // Kept only once started: a start that threw is run again by the next caller, which finds the component in
+        // the scene, and one still running further up this stack is kept by the caller that began it.
         if (instance && instance->isSingletonInitDone()) slot.instance = instance;
         return instance;
     }
