@@ -1,5 +1,8 @@
 #pragma once
 
+#include <exception>
+
+#include "app/startup/AbstractStartProcess.h"
 #include "core/ERunner.h"
 #include "core/events/EventSystem.h"
 #include "core/singleton/TMonoSingleton.h"
@@ -31,7 +34,14 @@ private:
         StartGame();
     }
 
-    void Start() override { StartApp(); }
+    void Start() override {
+        // Without these first steps no game can follow: the player would wait behind the logo for ever.
+        try {
+            StartApp();
+        } catch (const std::exception& error) {
+            AbandonStartUp(error);
+        }
+    }
     void Update() override { onApplicationUpdate(); }
     void OnGUI() override { onApplicationOnGUI(); }
 

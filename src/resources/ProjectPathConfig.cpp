@@ -69,7 +69,7 @@ std::string ProjectPathConfig::AssetBundleUrl2Name(std::string_view url) {
 const ProjectPathConfig& ProjectPathConfig::Loaded() {
     const ProjectPathConfig* config = S();
     if (!config) {
-        throw std::runtime_error("The project's paths are not configured");
+        throw std::runtime_error("The package holds no project path configuration");
     }
     return *config;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/log/Log.h"
+#include "core/text/Format.h"
 #include "tables/TDTableMetaData.h"
 #include "tables/TableRow.h"
 
@@ -65,6 +66,9 @@ public:
             parsed.failure = std::current_exception();
         }
         parsed.rows = static_cast<int>(fresh->m_DataList.size());
+        if constexpr (requires(const Row& row) { row.UnusableColumn(); }) {
+            parsed.unusable = Unusable(fresh->m_DataList);
+        }
         if constexpr (requires { Row::IsComplete(fresh->m_DataList); }) {
             parsed.isComplete = Row::IsComplete(fresh->m_DataList);
         }
@@ -101,6 +105,15 @@ protected:
     }
 
 private:
+    static std::string Unusable(const RowList& rows) {
+        for (const RowPtr& row : rows) {
+            if (const std::string_view column = row->UnusableColumn(); !column.empty()) {
+                return Format("the {0} of its row {1} is no number that the game can use", column, (*row).*KeyField);
+            }
+        }
+        return {};
+    }
+
     static std::string_view KeyColumn() {
         for (const auto& column : Row::Columns()) {
             const auto* field = std::get_if<decltype(KeyField)>(&column.field);

@@ -39,7 +39,9 @@ struct TableColumn {
 
 /// Base of a table's row: a plain struct with a `TRAITS` constant and a `Columns()` list.
 /// A row class may hide `Reset`, to fill derived fields, and `ReadRow`, to read in another way. One whose table the
-/// game cannot play without some rows declares `static bool IsComplete(const RowList&)`.
+/// game cannot play without some rows declares `static bool IsComplete(const RowList&)`; one with text columns that
+/// the game computes with declares `std::string_view UnusableColumn() const`, which names the first of them that holds
+/// no number the game can use, or gives the empty text.
 template <class Row>
 struct TableRow {
     using ColumnList = std::vector<TableColumn<Row>>;

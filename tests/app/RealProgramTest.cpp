@@ -139,5 +139,34 @@ TEST(RealProgram, SaysSoWhenThereIsNoDisplay) {
     }
 }
 
+TEST(RealProgram, SaysWhyItCannotBeginWithoutItsConfigurations) {
+    // Each configuration with the default that stands in for it.
+    const struct {
+        const char* configurations[2];
+        std::string_view message;
+    } cases[] = {
+        {{"AppConfig", "DefaultAppConfig"}, "Zeb could not start: The package holds no application configuration"},
+        {{"ProjectConfig", "DefaultProjectConfig"},
+         "Zeb could not start: The package holds no project path configuration"},
+    };
+    for (const auto& [configurations, message] : cases) {
+        const TemporaryFolder elsewhere;
+        for (const char* file : {"zeb", "zeb.apk"}) {
+            std::filesystem::copy(Device::ExecutableFolder() / file, elsewhere.path());
+        }
+        zip_t* package = zip_open((elsewhere.path() / "zeb.apk").c_str(), 0, nullptr);
+        ASSERT_TRUE(package);
+        for (const char* configuration : configurations) {
+            const std::string entry = fmt::format("assets/Resources/Config/{}.settings", configuration);
+            ASSERT_EQ(zip_delete(package, zip_name_locate(package, entry.c_str(), 0)), 0) << entry;
+        }
+        ASSERT_EQ(zip_close(package), 0);
+
+        Program game(elsewhere.path());
+        EXPECT_TRUE(game.Says(message)) << message;
+        EXPECT_EQ(game.Wait(), 1) << message;
+    }
+}
+
 }  // namespace
 }  // namespace Zeb::Testing

@@ -104,14 +104,20 @@ TEST_F(RemoteConfigTest, OneBadFileKeepsItsOldCopyAndHoldsBackTheReload) {
 TEST_F(RemoteConfigTest, AReplyThatIsNoWholeTableChangesNothing) {
     const std::string old = OneRowTable("Id|AdType", "Old|1");
     ReplaceTableFile("ad_config", old);
-    for (const std::string& reply : {std::string("ID"), TableText({"ID|Remark", "Id|AdType", "Id|AdType"}),
-                                     OneRowTable("Id|AdType", "Short"), std::string("ID<html>\n<body>\n502\n")}) {
+    const std::string manyRows =
+        OneRowTable("Id|AdType", "Only|2") + std::string(DataStreamReader::MAX_FILE_BYTES, '\n');
+    const std::string longCell =
+        OneRowTable("Id|AdType", std::string(DataStreamReader::MAX_CELL_BYTES + 1, 'a') + "|2");
+    for (const std::string& reply :
+         {std::string("ID"), TableText({"ID|Remark", "Id|AdType", "Id|AdType"}), OneRowTable("Id|AdType", "Short"),
+          std::string("ID<html>\n<body>\n502\n"), manyRows, longCell}) {
         m_Server.Serve(FOLDER + "ad_config.txt", reply);
         Check();
-        EXPECT_EQ(Files::Read(StoredPath("ad_config.txt")), old) << reply;
+        EXPECT_EQ(Files::Read(StoredPath("ad_config.txt")), old) << reply.substr(0, 100);
     }
-    EXPECT_EQ(m_Log.Count("The content server's ad_config.txt is no table to use"), 4);
-    EXPECT_EQ(m_Log.Count("Update Config Error:HotUpdateRes:ad_config.txt"), 4);
+    EXPECT_EQ(m_Log.Count("The content server's ad_config.txt is no table to use"), 6);
+    EXPECT_EQ(m_Log.Count("more than the"), 2);
+    EXPECT_EQ(m_Log.Count("Update Config Error:HotUpdateRes:ad_config.txt"), 6);
     EXPECT_FALSE(Preferences::Has("k_lpt123"));
 }
 

@@ -112,13 +112,13 @@ struct LoopbackServer::State {
 
     void StartTrickle(const std::string& path, const Reply& reply, httplib::Response& response) {
         trickles[path] = {.sent = 0, .dueTicks = SimulatedTime::S().ElapsedTicks() + reply.trickleTicks};
-        const auto sendByte = [this, path, every = reply.trickleTicks](httplib::DataSink& sink) {
-            return SendTrickledByte(path, every, sink);
+        const auto sendByte = [this, path, every = reply.trickleTicks, body = reply.body](httplib::DataSink& sink) {
+            return SendTrickledByte(path, every, body, sink);
         };
         switch (*reply.trickle) {
             case Framing::Length:
                 response.set_content_provider(
-                    TRICKLE_ANNOUNCED_BYTES, CONTENT_TYPE,
+                    reply.body.empty() ? TRICKLE_ANNOUNCED_BYTES : reply.body.size(), CONTENT_TYPE,
                     [sendByte](size_t, size_t, httplib::DataSink& sink) { return sendByte(sink); });
                 break;
             case Framing::None:
@@ -133,14 +133,16 @@ struct LoopbackServer::State {
     }
 
     // Waits, without the lock, for the simulated clock to reach the next byte. It ends when the server stops, the
-    // client goes, or the path is given another reply.
-    bool SendTrickledByte(const std::string& path, std::int64_t every, httplib::DataSink& sink) {
+    // client goes, the path is given another reply, or the body has been sent.
+    bool SendTrickledByte(const std::string& path, std::int64_t every, const std::string& body,
+                          httplib::DataSink& sink) {
         std::unique_lock lock(mutex);
+        size_t index = 0;
         for (;;) {
             const auto trickle = trickles.find(path);
             if (isStopping || trickle == trickles.end() || !sink.is_writable()) return false;
             if (SimulatedTime::S().ElapsedTicks() >= trickle->second.dueTicks) {
-                ++trickle->second.sent;
+                index = trickle->second.sent++;
                 trickle->second.dueTicks += every;
                 break;
             }
@@ -149,7 +151,10 @@ struct LoopbackServer::State {
             lock.lock();
         }
         lock.unlock();
-        return sink.write(".", 1);
+        if (body.empty()) return sink.write(".", 1);
+        if (!sink.write(&body[index], 1)) return false;
+        if (index + 1 == body.size() && sink.done) sink.done();
+        return true;
     }
 
     bool Owes(const std::string& path, size_t received) {
@@ -213,9 +218,11 @@ void LoopbackServer::Stall(const std::string& path, std::string body, size_t byt
     m_State->Set(path, {.status = 200, .body = std::move(body), .stallAfter = bytesSentAtOnce});
 }
 
-void LoopbackServer::Trickle(const std::string& path, Framing framing, double everySeconds) {
-    m_State->Set(path,
-                 {.status = 200, .trickle = framing, .trickleTicks = std::llround(everySeconds * TICKS_PER_SECOND)});
+void LoopbackServer::Trickle(const std::string& path, Framing framing, double everySeconds, std::string body) {
+    m_State->Set(path, {.status = 200,
+                        .body = std::move(body),
+                        .trickle = framing,
+                        .trickleTicks = std::llround(everySeconds * TICKS_PER_SECOND)});
 }
 
 void LoopbackServer::Drop(const std::string& path, std::string body, size_t bytesSent) {

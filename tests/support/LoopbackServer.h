@@ -26,8 +26,8 @@ public:
     /// How a reply without end says where it would end.
     enum class Framing { Length, None, Chunked };
     /// Sends a reply that never ends, one byte each time `everySeconds` of simulated time have passed: under a length
-    /// far beyond what it will send, under no length, or in chunks.
-    void Trickle(const std::string& path, Framing framing, double everySeconds);
+    /// far beyond what it will send, under no length, or in chunks. Given a body, it sends that body so, and ends.
+    void Trickle(const std::string& path, Framing framing, double everySeconds, std::string body = "");
 
     /// Sends only the first bytes of the body, and the rest after Release.
     void Stall(const std::string& path, std::string body = "late", size_t bytesSentAtOnce = 0);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/numbers/BigInteger.h"
+#include "resources/files/FileMgr.h"
 #include "support/Tables.h"
 #include "support/Testing.h"
 #include "tables/game/TDLevelTable.h"
@@ -14,6 +15,8 @@
 #include "tables/game/TDWeaponFuritTable.h"
 #include "tables/language/I18Mgr.h"
 #include "tables/language/TDLanguageTable.h"
+#include "tables/loading/TableHelper.h"
+#include "tables/loading/TableMgr.h"
 #include "tables/service/TDAdConfigTable.h"
 #include "tables/service/TDAdPlacementTable.h"
 
@@ -49,8 +52,8 @@ TEST_F(ShippedTables, LevelsCountFromOneAndGetDearer) {
             previous = BigInteger(row->cost);
         }
     };
-    for (int group = 0; group < 5; ++group) {
-        expectRising(TDUpgradeItemTable::GetDataListByGroup(group));
+    for (const UpgradeType kind : EnumValues<UpgradeType>()) {
+        expectRising(TDUpgradeItemTable::GetDataListByGroup(static_cast<int>(kind)));
     }
     expectRising(TDRebornTable::dataList());
     EXPECT_GT(TDLevelTable::GetTDLevel(1)->numberofcuts, 0);
@@ -81,6 +84,18 @@ TEST(ShippedTableFiles, EachBeginsWithIDAsADownloadedCopyMust) {
         ++files;
     }
     EXPECT_GE(files, 13);
+}
+
+TEST_F(ShippedTables, EachParsesWholeWithNumbersWhereTheGameComputes) {
+    ASSERT_GE(TableConfig::preLoadTableArray.size(), 13U);
+    for (const TDTableMetaData& table : TableConfig::preLoadTableArray) {
+        const auto file = FileMgr::S()->ReadSyncInternal(TableHelper::GetTableFilePath(table.tableName));
+        ASSERT_TRUE(file) << table.tableName;
+        const ParsedTable parsed = table.onParse(AsText(*file));
+        EXPECT_FALSE(parsed.failure) << table.tableName;
+        EXPECT_EQ(parsed.unusable, "") << table.tableName;
+        EXPECT_TRUE(parsed.isComplete) << table.tableName;
+    }
 }
 
 TEST_F(ShippedTables, EveryPlacementTheGameShowsHasUnits) {

@@ -7,6 +7,8 @@
 #include "tables/game/TDGuideStepTable.h"
 #include "tables/game/TDLevelTable.h"
 #include "tables/game/TDRebornTable.h"
+#include "tables/game/TDUpgradeItemTable.h"
+#include "tables/game/TDWeaponFuritTable.h"
 #include "tables/language/I18Mgr.h"
 #include "tables/service/TDAdConfigTable.h"
 #include "tables/service/TDAppConfigTable.h"
@@ -59,6 +61,35 @@ TEST(Table, ABrokenFileFillsAnEmptyTableButNeverReplacesRows) {
     EXPECT_EQ(TDRebornTable::count(), 2);
     EXPECT_EQ(TDRebornTable::GetDataByRebornCount(4)->iD, 7);
     EXPECT_EQ(held->level, 1);
+}
+
+TEST(Table, TextWhereTheGameComputesWithANumberMustHoldOne) {
+    constexpr std::string_view UPGRADES = "ID|Group|Value|Cost";
+    // One first level of each kind, and a group that no upgrade reads.
+    const auto upgrades = [&](std::string_view row) {
+        return TDUpgradeItemTable::ParseAside(TableText(UPGRADES, {row, "2|1|0.5|20", "3|2|1.5|30", "4|3|60|40",
+                                                                   "5|4|0.8|50", "6|0|1|60", "7|9|fast|five"}))
+            .Fault();
+    };
+    // Each row with the column that the game cannot compute with.
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"1|0|1|10", ""},       {"1|0|fast|10", "Value"}, {"1|0|1.5|10", "Value"}, {"1|3|2.5|10", "Value"},
+        {"1|1|-1|10", "Value"}, {"1|2|inf|10", "Value"},  {"1|0|1|five", "Cost"},  {"1|0|1|-10", "Cost"},
+    };
+    for (const auto& [row, column] : cases) {
+        EXPECT_EQ(upgrades(row),
+                  column.empty() ? "" : Format("the {0} of its row 1 is no number that the game can use", column))
+            << row;
+    }
+
+    constexpr std::string_view ITEMS = "ID|Group|NeedGold|NeedDiamond|GoldCost|ADCost";
+    EXPECT_EQ(
+        TDWeaponFuritTable::ParseAside(TableText(ITEMS, {"1|1|1|0|0|0", "2|2|0|0|five|2", "3|2|1|1|60|0"})).Fault(),
+        "");
+    EXPECT_EQ(TDWeaponFuritTable::ParseAside(TableText(ITEMS, {"1|1|1|0|five|0", "2|2|1|0|0|0"})).Fault(),
+              "the GoldCost of its row 1 is no number that the game can use");
+    EXPECT_EQ(TDWeaponFuritTable::ParseAside(TableText(ITEMS, {"1|1|1|0|0|0", "2|2|1|1|2147483648|0"})).Fault(),
+              "the GoldCost of its row 2 is no number that the game can use");
 }
 
 TEST(Table, TablesThatShareColumnsDoNotShareRows) {

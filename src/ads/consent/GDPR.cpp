@@ -86,7 +86,7 @@ void GDPR::Start() {
 }
 
 Task GDPR::CheckRegion() {
-    const WebRequest request(m_CheckIpUrl);
+    const WebRequest request(m_CheckIpUrl, WebRequest::SMALL_REPLY);
     co_await request;
     const std::optional<GeoData> place = ReadReply(request);
     // The next start asks again: a first start without a network must not leave a player in the region unasked.

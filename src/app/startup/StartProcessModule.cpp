@@ -1,5 +1,7 @@
 #include "app/startup/StartProcessModule.h"
 
+#include <stdexcept>
+
 #include "ads/AdsMgr.h"
 #include "app/GameMgr.h"
 #include "app/GuideModule.h"
@@ -26,7 +28,9 @@ class InitEnvironmentNode final : public ExecuteNode {
     void OnBegin() override {
         Announce(*this);
         ResMgr::S()->InitResMgr();
-        AppConfig::S()->InitAppConfig();
+        const AppConfig* config = AppConfig::S();
+        if (!config) throw std::runtime_error("The package holds no application configuration");
+        config->InitAppConfig();
         RandomHelper::SeedFromClock();
         setIsFinish(true);
     }

@@ -28,14 +28,13 @@ std::optional<BundleFile> OpenPackaged(const std::string& entry) {
     return BundleFile(std::bind_front(&Package::ReadPart, Package::Main(), entry), *size);
 }
 
-std::optional<BundleFile> OpenPlain(const std::string& path) {
-    // Held open, so that an update may replace the file while this version is in use.
-    const auto file = std::make_shared<FileDescriptor>(path, O_RDONLY);
+std::optional<BundleFile> OpenPlain(std::shared_ptr<const FileDescriptor> file) {
     struct stat status {};
     if (!file->isOpen() || fstat(file->number(), &status) != 0) {
         return std::nullopt;
     }
-    const auto read = [file](std::size_t offset, std::size_t size) {
+    // Held open, so that an update may replace the file while this version is in use.
+    const auto read = [file = std::move(file)](std::size_t offset, std::size_t size) {
         Bytes bytes(size);
         bytes.resize(std::max<ssize_t>(0, pread(file->number(), bytes.data(), size, static_cast<off_t>(offset))));
         return bytes;
@@ -43,17 +42,28 @@ std::optional<BundleFile> OpenPlain(const std::string& path) {
     return BundleFile(read, status.st_size);
 }
 
-}  // namespace
-
-AssetRef<Bundle> Bundle::LoadFromFile(const std::string& path) {
+template <class Open>
+AssetRef<Bundle> OpenBundle(const std::string& path, Open open) {
     try {
-        const std::optional<std::string> entry = Package::EntryOf(path);
-        std::optional<BundleFile> file = entry ? OpenPackaged(*entry) : OpenPlain(path);
+        std::optional<BundleFile> file = open();
         return file ? std::make_shared<Bundle>(*std::move(file)) : nullptr;
     } catch (const BadDataError& error) {
         EngineLog::Warning(fmt::format("The bundle {} is damaged: {}", path, error.what()));
         return nullptr;
     }
+}
+
+}  // namespace
+
+AssetRef<Bundle> Bundle::LoadFromFile(const std::string& path) {
+    return OpenBundle(path, [&path] {
+        const std::optional<std::string> entry = Package::EntryOf(path);
+        return entry ? OpenPackaged(*entry) : OpenPlain(std::make_shared<const FileDescriptor>(path, O_RDONLY));
+    });
+}
+
+AssetRef<Bundle> Bundle::LoadFromOpenFile(std::shared_ptr<const FileDescriptor> file, const std::string& path) {
+    return OpenBundle(path, [&file] { return OpenPlain(std::move(file)); });
 }
 
 std::shared_ptr<LoadRequest> Bundle::LoadFromFileAsync(std::string path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/BundleFile.h"
 #include "engine/assets/LoadRequest.h"
+#include "engine/system/FileDescriptor.h"
 
 namespace Zeb::Engine {
 
@@ -17,6 +19,9 @@ class Bundle final : public Asset, public AssetStore, public std::enable_shared_
 public:
     /// Opens a file, or an inner path of the game's package. Null when it is missing or, with a warning, damaged.
     static AssetRef<Bundle> LoadFromFile(const std::string& path);
+    /// Opens a plain file that the caller holds open, so that the bundle is the very file the caller looked at,
+    /// whatever takes its name meanwhile. `path` is only for the log.
+    static AssetRef<Bundle> LoadFromOpenFile(std::shared_ptr<const FileDescriptor> file, const std::string& path);
     /// The request's asset is the bundle.
     static std::shared_ptr<LoadRequest> LoadFromFileAsync(std::string path);
 

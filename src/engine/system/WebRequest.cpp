@@ -127,10 +127,11 @@ private:
         // Frame times leave out pauses, during which nobody was listening.
         m_SilentSeconds += Clock::unscaledDeltaTime();
         m_RunningSeconds += Clock::unscaledDeltaTime();
-        if (m_SilentSeconds > STALL_SECONDS) {
+        const Limit& limit = m_Request.m_Limit;
+        if (m_SilentSeconds > limit.silentSeconds) {
             m_Request.Finish("Request timed out");
-        } else if (m_RunningSeconds > DEADLINE_SECONDS) {
-            m_Request.Finish(fmt::format("Request not done after {} s", DEADLINE_SECONDS));
+        } else if (limit.totalSeconds > 0 && m_RunningSeconds > limit.totalSeconds) {
+            m_Request.Finish(fmt::format("Request not done after {} s", limit.totalSeconds));
         }
     }
 
@@ -154,7 +155,7 @@ private:
     float m_RunningSeconds = 0;
 };
 
-WebRequest::WebRequest(std::string url, Reach reach) : m_Url(std::move(url)) {
+WebRequest::WebRequest(std::string url, Limit limit, Reach reach) : m_Url(std::move(url)), m_Limit(limit) {
     if (reach != Reach::WebAndFiles || !m_Url.starts_with(FILE_SCHEME)) {
         m_Transfer = std::make_unique<Transfer>(*this);
     } else if (auto bytes = Files::Read(m_Url.substr(FILE_SCHEME.size()))) {

@@ -14,12 +14,20 @@ public:
     /// Addresses mostly come from outside, so "file://" works only for a caller that asks for it.
     enum class Reach { Web, WebAndFiles };
 
-    /// A request that receives nothing for this long on the engine's clock fails.
-    static constexpr float STALL_SECONDS = 30;
-    /// And one that is not done after this long fails too, however steadily a byte trickles in.
-    static constexpr float DEADLINE_SECONDS = 60;
+    /// How long a request may run before it fails, on the engine's clock.
+    struct Limit {
+        /// It fails when nothing arrives for this long,
+        float silentSeconds;
+        /// and, when this is above 0, when it is not done this long after it began, however steadily bytes trickle in.
+        float totalSeconds;
+    };
 
-    explicit WebRequest(std::string url, Reach reach = Reach::Web);
+    /// For something small that the game waits on: a table, a text, a picture, an answer.
+    static constexpr Limit SMALL_REPLY{.silentSeconds = 30, .totalSeconds = 60};
+    /// For a file that may be megabytes on a slow link: it may take as long as bytes keep coming.
+    static constexpr Limit LARGE_FILE{.silentSeconds = 30, .totalSeconds = 0};
+
+    WebRequest(std::string url, Limit limit, Reach reach = Reach::Web);
     WebRequest(const WebRequest&) = delete;
     WebRequest& operator=(const WebRequest&) = delete;
     ~WebRequest();
@@ -52,6 +60,7 @@ private:
     void Finish(std::string error);
 
     std::string m_Url;
+    Limit m_Limit;
     std::string m_Body;
     std::string m_Error;
     int m_Status = 0;

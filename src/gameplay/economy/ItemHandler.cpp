@@ -2,6 +2,7 @@
 
 #include "ads/display/VideoOffer.h"
 #include "core/events/EventSystem.h"
+#include "core/numbers/Amount.h"
 #include "gameplay/player/PlayerInfoMgr.h"
 
 namespace Zeb {
@@ -15,7 +16,7 @@ bool ItemHandler::isActionAble() const {
     if (isUnlock()) return false;
     if (m_Info->payment() == Payment::Videos) return m_Info->GetWatchAdCost() < m_Info->GetUnlockAdCost();
     const PlayerInfo& player = *PlayerInfoMgr::data();
-    const BigInteger price(m_Info->GetGoldAndDiamondCost());
+    const BigInteger price = ReadAmount(m_Info->GetGoldAndDiamondCost());
     return m_Info->payment() == Payment::Diamonds ? player.GetDiamondCount() >= price : player.GetGoldCount() >= price;
 }
 
@@ -29,7 +30,7 @@ void ItemHandler::ProcessClickAction() {
 }
 
 void ItemHandler::Buy() {
-    const BigInteger price(m_Info->GetGoldAndDiamondCost());
+    const BigInteger price = ReadAmount(m_Info->GetGoldAndDiamondCost());
     if (m_Info->payment() == Payment::Diamonds) {
         PlayerInfoMgr::data()->AddDiamondCount(-BigInteger::ToInt32(price));
     } else {

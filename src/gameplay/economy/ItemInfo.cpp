@@ -1,10 +1,8 @@
 #include "gameplay/economy/ItemInfo.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "core/events/EventSystem.h"
-#include "gameplay/economy/Amount.h"
 #include "gameplay/player/PlayerInfoMgr.h"
 #include "resources/audio/SoundControl.h"
 #include "ui/panels/UIMgr.h"
@@ -70,8 +68,7 @@ void ItemInfo::ReadTerms() {
 
 bool ItemInfo::HasUsableTerms() const {
     if (payment() == Payment::Videos) return m_UnlockAdCost > 0;
-    const auto price = ParseAmount(GetGoldAndDiamondCost());
-    return price && (payment() == Payment::Gold || *price <= std::numeric_limits<int>::max());
+    return TDWeaponFurit::IsUsablePrice(payment() == Payment::Diamonds, GetGoldAndDiamondCost());
 }
 
 Payment ItemInfo::payment() const {

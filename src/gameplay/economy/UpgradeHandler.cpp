@@ -1,17 +1,18 @@
 #include "gameplay/economy/UpgradeHandler.h"
 
+#include "core/numbers/Amount.h"
 #include "gameplay/player/PlayerInfoMgr.h"
 #include "ui/panels/UIMgr.h"
 
 namespace Zeb {
 
 bool UpgradeHandler::isActionAble() const {
-    return PlayerInfoMgr::data()->GetGoldCount() >= BigInteger(m_Info->GetCost());
+    return PlayerInfoMgr::data()->GetGoldCount() >= ReadAmount(m_Info->GetCost());
 }
 
 void UpgradeHandler::ProcessClickAction() {
     if (!isActionAble() || isMaxLevel() || !OnProcessClickAction()) return;
-    PlayerInfoMgr::data()->AddGoldCount(-BigInteger(m_Info->GetCost()), false);
+    PlayerInfoMgr::data()->AddGoldCount(-ReadAmount(m_Info->GetCost()), false);
     m_Info->AddLevel(1);
     const int freeLevels = m_Info->GetContinueLevelUpCount();
     if (freeLevels > 0) UIMgr::S()->OpenPanel(UIID::UpgradePromotePanel, EventArgs::Of(m_Info, freeLevels));

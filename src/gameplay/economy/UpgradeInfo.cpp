@@ -1,10 +1,8 @@
 #include "gameplay/economy/UpgradeInfo.h"
 
 #include <algorithm>
-#include <cmath>
 
-#include "core/helpers/TextUtil.h"
-#include "gameplay/economy/Amount.h"
+#include "core/numbers/Amount.h"
 #include "gameplay/player/PlayerInfoMgr.h"
 
 namespace Zeb {
@@ -38,10 +36,7 @@ void UpgradeInfo::Repair() {
 }
 
 bool UpgradeInfo::HasUsableValue() const {
-    if (m_Type == UpgradeType::CutPrice) return ParseAmount(m_Value).has_value();
-    if (m_Type == UpgradeType::OfflineTime) return TextUtil::TryParse<int>(m_Value).value_or(-1) >= 0;
-    const float number = TextUtil::TryParse<float>(m_Value).value_or(-1);
-    return std::isfinite(number) && number >= 0;
+    return TDUpgradeItem::IsUsableValue(m_Type, m_Value);
 }
 
 void UpgradeInfo::Reset() {

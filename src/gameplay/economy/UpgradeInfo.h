@@ -8,9 +8,6 @@
 
 namespace Zeb {
 
-/// A kind's number is also its group in the upgrade table and its place in the shop.
-ZEB_ENUM(UpgradeType, CutPrice, CriticalChance, CriticalRate, OfflineTime, AutoCutSpeed);
-
 /// The saved level of one upgrade. Its value and cost stay as saved until the level changes, whatever the table says.
 class UpgradeInfo final : public IDataClass {
 public:

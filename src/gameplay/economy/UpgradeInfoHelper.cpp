@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/helpers/TextUtil.h"
+#include "core/numbers/Amount.h"
 #include "core/text/Format.h"
 #include "gameplay/economy/CreateByName.h"
 #include "gameplay/player/PlayerInfoMgr.h"
@@ -77,12 +78,12 @@ BigInteger UpgradeInfoHelper::GetCutPrice() {
 }
 
 BigInteger UpgradeInfoHelper::GetEachCutProfit() const {
-    return BigInteger(GetUpgradeInfoByType(UpgradeType::CutPrice)->GetValue());
+    return ReadAmount(GetUpgradeInfoByType(UpgradeType::CutPrice)->GetValue());
 }
 
 template <class Number>
 Number UpgradeInfoHelper::ValueOf(UpgradeType type) const {
-    return TextUtil::TryParse<Number>(GetUpgradeInfoByType(type)->GetValue()).value();
+    return TextUtil::TryParse<Number>(GetUpgradeInfoByType(type)->GetValue()).value_or(0);
 }
 
 float UpgradeInfoHelper::GetCriticalChance() const {

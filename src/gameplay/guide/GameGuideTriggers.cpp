@@ -2,6 +2,7 @@
 
 #include "core/helpers/TextUtil.h"
 #include "core/log/Log.h"
+#include "core/numbers/Amount.h"
 #include "gameplay/economy/UpgradeInfo.h"
 #include "gameplay/economy/UpgradeInfoHelper.h"
 #include "gameplay/player/PlayerInfoMgr.h"
@@ -41,7 +42,7 @@ void MoneyTrigger::SetParam(const GuideParams& params) {
     const PlayerInfo* player = PlayerInfoMgr::data();
     const UpgradeInfo* upgrade =
         player && m_Index >= 0 ? player->GetUpgradeInfoHelper()->GetUpgradeInfoByType(UpgradeType(m_Index)) : nullptr;
-    m_TriggerMoney = upgrade ? BigInteger(upgrade->GetCost()) : BigInteger();
+    m_TriggerMoney = upgrade ? ReadAmount(upgrade->GetCost()) : BigInteger();
 }
 
 bool MoneyTrigger::isReady() const {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/numbers/Amount.h"
 #include "core/time/Timer.h"
 #include "engine/system/Clock.h"
-#include "gameplay/economy/Amount.h"
 #include "gameplay/player/PlayerInfo.h"
 #include "tables/game/TDRebornTable.h"
 

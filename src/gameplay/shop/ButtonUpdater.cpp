@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/numbers/Amount.h"
 #include "core/numbers/StringHelper.h"
 #include "gameplay/economy/CreateByName.h"
 #include "gameplay/shop/ItemButton.h"
@@ -31,7 +32,7 @@ void Apply(const Look& look, ShopButton& button, AbstractPanel& panel) {
 }
 
 std::string MoneyText(const std::string& digits) {
-    return StringHelper::FormatBigMoney(BigInteger(digits));
+    return StringHelper::FormatBigMoney(ReadAmount(digits));
 }
 
 struct PriceTag {

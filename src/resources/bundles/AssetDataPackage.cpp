@@ -1,6 +1,6 @@
 #include "resources/bundles/AssetDataPackage.h"
 
-#include <istream>
+#include <sstream>
 
 #include "core/crypto/EncryptUtil.h"
 #include "core/helpers/TextUtil.h"
@@ -27,7 +27,15 @@ AssetDataPackage::AssetDataPackage(std::string key, std::string exportPath, std:
     : m_Key(std::move(key)), m_BuildTime(buildTime), m_ExportPath(std::move(exportPath)) {}
 
 bool AssetDataPackage::LoadFromFile(const std::string& path) {
-    const std::optional<Nrbf::Object> object = SerializeHelper::DeserializeBinary(FileMgr::S()->OpenReadStream(path));
+    return Load(FileMgr::S()->OpenReadStream(path), path);
+}
+
+bool AssetDataPackage::LoadFromBytes(std::string_view bytes, const std::string& path) {
+    return Load(std::make_unique<std::istringstream>(std::string(bytes)), path);
+}
+
+bool AssetDataPackage::Load(std::unique_ptr<std::istream> stream, const std::string& path) {
+    const std::optional<Nrbf::Object> object = SerializeHelper::DeserializeBinary(std::move(stream));
     if (!object) {
         Log::e("Failed Deserialize AssetDataTable:" + path);
         return false;

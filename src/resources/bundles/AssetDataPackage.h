@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,6 +60,8 @@ public:
 
     /// Takes the content of a plain or packaged file. A failure is logged and changes nothing.
     bool LoadFromFile(const std::string& path);
+    /// The same, for a file already read; `path` is where it came from.
+    bool LoadFromBytes(std::string_view bytes, const std::string& path);
     void Reset();
 
     /// In any case of letters.
@@ -81,6 +85,7 @@ public:
     void Dump() const;
 
 private:
+    bool Load(std::unique_ptr<std::istream> stream, const std::string& path);
     const ABUnit* BundleAt(int index) const;
 
     std::string m_Key;

@@ -53,15 +53,28 @@ bool AssetDataTable::LoadPackageFromFile(const std::string& path) {
     if (path.empty() || !package.LoadFromFile(path)) {
         return false;
     }
+    Add(std::move(package));
+    return true;
+}
+
+bool AssetDataTable::LoadPackage(std::string_view bytes, const std::string& path) {
+    AssetDataPackage package;
+    if (!package.LoadFromBytes(bytes, path)) {
+        return false;
+    }
+    Add(std::move(package));
+    return true;
+}
+
+void AssetDataTable::Add(AssetDataPackage package) {
     if (const auto old = Find(package.key()); old != m_AllAssetDataPackages.end()) {
         if (package.buildTime() < old->buildTime()) {
-            return true;
+            return;
         }
         // The old package goes on answering until the language is next switched.
         m_Replaced.splice(m_Replaced.end(), m_AllAssetDataPackages, old);
     }
     m_AllAssetDataPackages.push_back(std::move(package));
-    return true;
 }
 
 void AssetDataTable::SwitchLanguage(std::string_view language) {

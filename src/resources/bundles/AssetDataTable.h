@@ -18,6 +18,8 @@ public:
     /// Of two packages with one key the later built stays. Its assets are found after the next SwitchLanguage.
     /// False when the file is missing or holds no package.
     bool LoadPackageFromFile(const std::string& path);
+    /// The same, for a file already read; `path` is where it came from.
+    bool LoadPackage(std::string_view bytes, const std::string& path);
     /// Makes active the packages of this language and those of none.
     void SwitchLanguage(std::string_view language);
     void Reset();
@@ -44,6 +46,7 @@ public:
 
 private:
     std::list<AssetDataPackage>::iterator Find(std::string_view key);
+    void Add(AssetDataPackage package);
 
     /// In the order loaded: the earliest wins a name that several have.
     std::vector<const AssetDataPackage*> m_ActiveAssetDataPackages;

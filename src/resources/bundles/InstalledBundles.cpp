@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <shared_mutex>
 
 #include "core/log/Log.h"
 #include "engine/system/Files.h"
+#include "engine/system/Immortal.h"
 #include "engine/system/Preferences.h"
 #include "resources/ProjectPathConfig.h"
 #include "resources/bundles/AssetDataTable.h"
@@ -16,18 +18,38 @@ namespace {
 
 constexpr std::string_view BUNDLE_LANGUAGE = "cn";
 
+/// Held by every open of a downloaded bundle, shared, and by every change of the files or the table, alone: so the
+/// loading threads may read the table, and the digest that an open checks belongs to the file it finds.
+struct TableGuard {
+    std::shared_mutex mutex;
+    /// Set when a downloaded bundle table could not be read: a downloaded bundle that the table does not describe may
+    /// then be one that the unread table does, so it is passed over but not set aside.
+    bool someTableUnread = false;
+};
+
+TableGuard& Guard() {
+    return Engine::Immortal<TableGuard>();
+}
+
 void LoadPackaged(AssetDataTable& table) {
     std::vector<std::string> paths;
     FileMgr::S()->GetFileInInner(ProjectPathConfig::abConfigfileName(), paths);
     for (const std::string& path : paths) table.LoadPackageFromFile(path);
 }
 
-void LoadDownloaded(AssetDataTable& table) {
+/// False when some downloaded table could not be read.
+bool LoadDownloaded(AssetDataTable& table) {
     std::vector<std::string> paths;
     FilePath::GetFileInFolder(FilePath::persistentDataPath4Res(), ProjectPathConfig::abConfigfileName(), paths);
+    bool allRead = true;
     for (const std::string& path : paths) {
-        if (!table.LoadPackageFromFile(path)) FileMgr::SetAsideExternal(path, "it holds no bundle table");
+        const std::optional<FileMgr::ExternalFile> copy = FileMgr::ReadExternal(path);
+        allRead = allRead && copy;
+        if (copy && !table.LoadPackage(AsText(copy->bytes), path)) {
+            FileMgr::SetAsideExternal(path, "it holds no bundle table");
+        }
     }
+    return allRead;
 }
 
 bool CheckIsNewInstall(const AssetDataTable& packaged) {
@@ -58,42 +80,63 @@ void ProcessNewInstall(const AssetDataTable& packaged) {
     Preferences::Save();
 }
 
-/// Empty when the downloaded copy may be used, else what is wrong with it.
-std::string FaultOf(const std::string& path, const ABUnit& bundle, AssetRef<Bundle>& opened) {
-    const std::optional<std::string> bytes = Files::Read(path);
-    if (!bytes) return "it cannot be read";
+/// Null when the downloaded copy is not to be used. The caller holds the guard.
+AssetRef<Bundle> OpenDownloaded(const std::string& path, std::string_view bundleName) {
+    std::optional<FileMgr::ExternalFile> copy = FileMgr::ReadExternal(path);
+    if (!copy) return nullptr;
+    const ABUnit* bundle = AssetDataTable::S()->GetABUnit(bundleName);
     // A copy that the table holds no digest for cannot be told from a damaged one.
-    if (!bundle.IsDigestOf(*bytes)) return "its digest is not the bundle table's";
-    opened = Bundle::LoadFromFile(path);
-    return opened ? "" : "it does not open as a bundle";
+    if (!bundle || !bundle->IsDigestOf(AsText(copy->bytes))) {
+        if (Guard().someTableUnread) {
+            Log::w(
+                "{0} is not described by the bundle table in use, which is not whole; the packaged copy is used for "
+                "now",
+                path);
+        } else {
+            FileMgr::SetAsideExternal(path, "its digest is not the bundle table's");
+        }
+        return nullptr;
+    }
+    // The very bytes that were checked: the file stays open, whatever takes its name.
+    AssetRef<Bundle> opened = Bundle::LoadFromOpenFile(std::move(copy->file), path);
+    if (!opened) FileMgr::SetAsideExternal(path, "it does not open as a bundle");
+    return opened;
+}
+
+void FillTable() {
+    AssetDataTable& table = *AssetDataTable::S();
+    table.Reset();
+    LoadPackaged(table);
+    ProcessNewInstall(table);
+    Guard().someTableUnread = !LoadDownloaded(table);
+    table.SwitchLanguage(BUNDLE_LANGUAGE);
 }
 
 }  // namespace
 
 AssetRef<Bundle> BundleSource::Open() const {
+    const std::shared_lock reading(Guard().mutex);
     if (FilePath::IsFile(downloaded)) {
-        AssetRef<Bundle> opened;
-        const std::string fault = FaultOf(downloaded, bundle, opened);
-        if (fault.empty()) return opened;
-        FileMgr::SetAsideExternal(downloaded, fault);
+        if (AssetRef<Bundle> opened = OpenDownloaded(downloaded, bundleName)) return opened;
     }
     return Bundle::LoadFromFile(packaged);
 }
 
 BundleSource SourceOf(std::string_view bundleName) {
-    const ABUnit* bundle = AssetDataTable::S()->GetABUnit(bundleName);
-    return {bundle ? *bundle : ABUnit{.abName = std::string(bundleName)},
-            ProjectPathConfig::AssetBundleName2ExterUrl(bundleName),
+    return {std::string(bundleName), ProjectPathConfig::AssetBundleName2ExterUrl(bundleName),
             ProjectPathConfig::absExportRootFolder().append(bundleName)};
 }
 
 void LoadTable() {
-    AssetDataTable& table = *AssetDataTable::S();
-    table.Reset();
-    LoadPackaged(table);
-    ProcessNewInstall(table);
-    LoadDownloaded(table);
-    table.SwitchLanguage(BUNDLE_LANGUAGE);
+    const std::unique_lock changing(Guard().mutex);
+    FillTable();
+}
+
+bool SwapDownloads(const std::function<bool()>& swap) {
+    const std::unique_lock changing(Guard().mutex);
+    if (!swap()) return false;
+    FillTable();
+    return true;
 }
 
 }  // namespace Zeb::InstalledBundles

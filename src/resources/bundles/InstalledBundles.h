@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -10,26 +11,32 @@
 /// Decides, between the bundles in the package and those downloaded since, which ones the game uses.
 namespace Zeb::InstalledBundles {
 
-/// Where one bundle is read from: found in the bundle table on the main thread, opened on any.
+/// Where one bundle is read from.
 struct BundleSource {
-    /// The bundle table's entry, with the digest that a downloaded copy must match.
-    ABUnit bundle;
+    std::string bundleName;
     std::string downloaded;
     std::string packaged;
 
-    /// The downloaded copy when there is one that matches its digest and opens, else the packaged one. A downloaded
-    /// copy that fails is set aside, so that it is never tried again. Null when neither opens.
+    /// The downloaded copy when there is one that matches its digest in the bundle table in use and opens, else the
+    /// packaged one. A downloaded copy whose bytes are wrong is set aside, so that it is never tried again; one that
+    /// cannot be read is left for a later try. Null when neither opens. Any thread; it waits while downloads are being
+    /// swapped.
     AssetRef<Bundle> Open() const;
 };
 
-/// Main thread only.
 BundleSource SourceOf(std::string_view bundleName);
 
 /// The preferences that remember which package the game last ran with.
 inline constexpr std::string_view INNER_RES_PACKAGE = "eirp_1988520905";
 inline constexpr std::string_view INNER_RES_BUILDTIME = "eirv_1988520905";
 
-/// Fills the bundle table anew. The first run with a new package deletes the downloads that it supersedes.
+/// Fills the bundle table anew. The first run with a new package deletes the downloads that it supersedes. Main
+/// thread only, as every change of the table is.
 void LoadTable();
+
+/// Runs `swap`, which puts downloaded bundles and their table in place, while no bundle is being opened, and then fills
+/// the table anew from what it left, so that an open sees either the old files and table or the new ones. When `swap`
+/// fails, the table stays as it was. Main thread only.
+bool SwapDownloads(const std::function<bool()>& swap);
 
 }  // namespace Zeb::InstalledBundles

@@ -4,11 +4,13 @@
 
 namespace Zeb {
 
-void HotUpdateRes::SetUpdateInfo(std::string localPath, std::string url, int fileSize, OnDownloadValidCheck checker) {
+void HotUpdateRes::SetUpdateInfo(std::string localPath, std::string url, int fileSize, OnDownloadValidCheck checker,
+                                 WebRequest::Limit limit) {
     m_LocalPath = std::move(localPath);
     m_Url = std::move(url);
     m_FileSize = fileSize;
     m_Checker = std::move(checker);
+    m_Limit = limit;
 }
 
 void HotUpdateRes::LoadAsync() {
@@ -24,6 +26,11 @@ void HotUpdateRes::SetDownloadProgress(int totalSize, int downloaded) {
 
 float HotUpdateRes::CalculateProgress() const {
     return static_cast<float>(m_DownloadSize) / static_cast<float>(m_TotalSize);
+}
+
+void HotUpdateRes::OnReleaseRes() {
+    AbstractRes::OnReleaseRes();
+    ResDownloader::S()->RemoveDownloadTask(*this);
 }
 
 void HotUpdateRes::OnDownLoadResult(bool success) {

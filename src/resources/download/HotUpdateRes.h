@@ -15,13 +15,15 @@ public:
     static constexpr std::string_view PREFIX_KEY = "HotUpdateRes:";
 
     /// Call it between queueing the name and loading it.
-    void SetUpdateInfo(std::string localPath, std::string url, int fileSize, OnDownloadValidCheck checker = nullptr);
+    void SetUpdateInfo(std::string localPath, std::string url, int fileSize, OnDownloadValidCheck checker,
+                       WebRequest::Limit limit);
 
     void LoadAsync() override;
 
     std::string localResPath() const override { return m_LocalPath; }
     bool needDownload() const override { return refCount() > 0; }
     const std::string& url() const override { return m_Url; }
+    WebRequest::Limit limit() const override { return m_Limit; }
     int fileSize() const override { return m_FileSize; }
     bool logError() const override { return false; }
     void SetDownloadProgress(int totalSize, int downloaded) override;
@@ -29,8 +31,10 @@ public:
     bool OnValidCheck(std::string_view bytes) const override { return !m_Checker || m_Checker(bytes); }
 
 private:
-    void OnInit() override { SetUpdateInfo({}, {}, 0); }
+    void OnInit() override { SetUpdateInfo({}, {}, 0, nullptr, WebRequest::SMALL_REPLY); }
     float CalculateProgress() const override;
+    /// A file still waiting for its turn is not fetched for nobody.
+    void OnReleaseRes() override;
 
     std::string m_Url;
     std::string m_LocalPath;
@@ -38,6 +42,7 @@ private:
     int m_TotalSize = 1;
     int m_DownloadSize = 0;
     OnDownloadValidCheck m_Checker;
+    WebRequest::Limit m_Limit = WebRequest::SMALL_REPLY;
 };
 
 }  // namespace Zeb

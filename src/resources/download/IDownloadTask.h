@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/Prelude.h"
+#include "engine/system/WebRequest.h"
 
 namespace Zeb {
 
@@ -16,6 +17,8 @@ public:
     /// Asked when the task's turn comes; one that nobody wants any more is skipped.
     virtual bool needDownload() const = 0;
     virtual const std::string& url() const = 0;
+    /// How long its request may run.
+    virtual WebRequest::Limit limit() const = 0;
     /// In bytes; only an estimate, for progress.
     virtual int fileSize() const { return 1; }
     virtual bool logError() const { return true; }

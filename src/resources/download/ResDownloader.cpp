@@ -47,6 +47,7 @@ void ResDownloader::TryStartNextTask() {
                                            .uri = task->url(),
                                            .localPath = task->localResPath(),
                                            .fileSize = task->fileSize(),
+                                           .limit = task->limit(),
                                            .onProgress = Bind(this, &ResDownloader::OnDownloadProgress),
                                            .onError = Bind(this, &ResDownloader::OnDownloadError),
                                            .onFinished = Bind(this, &ResDownloader::OnDownloadFinish),

@@ -8,6 +8,7 @@
 #include "core/log/Log.h"
 #include "engine/system/Files.h"
 #include "resources/ProjectPathConfig.h"
+#include "resources/bundles/InstalledBundles.h"
 #include "resources/files/FilePath.h"
 #include "resources/loading/ResMgr.h"
 #include "resources/toolkit/ZipMgr.h"
@@ -52,7 +53,7 @@ std::string ResPackageHandler::configFile() const {
 
 void ResPackageHandler::CheckUpdateList(Run<bool> listener) {
     m_NeedUpdateFileList.clear();
-    QueueDownload(configFile(), ResUpdateConfig::RES_WEB_URL, UNKNOWN_SIZE, nullptr);
+    QueueDownload(configFile(), ResUpdateConfig::RES_WEB_URL, UNKNOWN_SIZE, WebRequest::SMALL_REPLY, nullptr);
     m_Loader->LoadAsync(
         Bind(this, [this, listener = std::move(listener)] { listener(EndDownloads() && CompareWithRemoteConfig()); }));
 }
@@ -87,7 +88,8 @@ void ResPackageHandler::StartUpdate(Run<bool> listener) {
 
     const bool isZipped = !m_Package.zipFileName.empty();
     if (isZipped) {
-        QueueDownload(m_Package.zipFileName, ResUpdateConfig::ZIP_WEB_URL, UNKNOWN_SIZE, nullptr);
+        QueueDownload(m_Package.zipFileName, ResUpdateConfig::ZIP_WEB_URL, UNKNOWN_SIZE, WebRequest::LARGE_FILE,
+                      nullptr);
     } else {
         for (const ABUnit& bundle : m_NeedUpdateFileList) QueueBundle(bundle);
     }
@@ -98,7 +100,7 @@ void ResPackageHandler::StartUpdate(Run<bool> listener) {
 
 void ResPackageHandler::QueueBundle(const ABUnit& bundle) {
     if (IsStaged(bundle)) return;
-    QueueDownload(bundle.abName, ResUpdateConfig::RES_WEB_URL, bundle.fileSize,
+    QueueDownload(bundle.abName, ResUpdateConfig::RES_WEB_URL, bundle.fileSize, WebRequest::LARGE_FILE,
                   std::bind_front(&ABUnit::IsDigestOf, bundle), Bind(this, [this, bundle](bool success, IRes*) {
                       if (success) m_UpdateRecord.Add(bundle);
                   }));
@@ -109,11 +111,12 @@ bool ResPackageHandler::IsStaged(const ABUnit& bundle) const {
 }
 
 void ResPackageHandler::QueueDownload(const std::string& file, const std::string& baseUrl, int size,
-                                      OnDownloadValidCheck checker, const ResListener& listener) {
+                                      WebRequest::Limit limit, OnDownloadValidCheck checker,
+                                      const ResListener& listener) {
     const std::string resName = AssetName2ResName(file);
     if (!m_Loader->Add2Load(resName, listener)) return;
     const std::string url = Format("{0}/{1}", TextUtil::Trim(baseUrl, "/"), file);
-    ResMgr::S()->GetRes<HotUpdateRes>(resName)->SetUpdateInfo(StagedPath(file), url, size, std::move(checker));
+    ResMgr::S()->GetRes<HotUpdateRes>(resName)->SetUpdateInfo(StagedPath(file), url, size, std::move(checker), limit);
 }
 
 bool ResPackageHandler::EndDownloads() {
@@ -143,11 +146,14 @@ bool ResPackageHandler::UnpackZip() {
 }
 
 bool ResPackageHandler::MoveIntoUse() {
-    if (!std::ranges::all_of(m_NeedUpdateFileList, MoveStagedFile, &ABUnit::abName)) return false;
-    if (!MoveStagedFile(configFile())) return false;
+    // A bundle being opened meanwhile would be checked against the table that does not describe it.
+    const bool moved = InstalledBundles::SwapDownloads([this] {
+        return std::ranges::all_of(m_NeedUpdateFileList, MoveStagedFile, &ABUnit::abName) &&
+               MoveStagedFile(configFile());
+    });
+    if (!moved) return false;
     m_UpdateRecord.Delete();
     m_NeedUpdateFileList.clear();
-    ResMgr::S()->ReloadABTable();
     return true;
 }
 

@@ -34,8 +34,8 @@ public:
     void StartUpdate(Run<bool> listener);
 
 private:
-    void QueueDownload(const std::string& file, const std::string& baseUrl, int size, OnDownloadValidCheck checker,
-                       const ResListener& listener = nullptr);
+    void QueueDownload(const std::string& file, const std::string& baseUrl, int size, WebRequest::Limit limit,
+                       OnDownloadValidCheck checker, const ResListener& listener = nullptr);
     bool EndDownloads();
     bool CompareWithRemoteConfig();
     void QueueBundle(const ABUnit& bundle);

@@ -18,7 +18,7 @@ bool WWWDownloader::AddDownloadTask(Order order) {
     m_Order = std::move(order);
     m_PreSize = 0;
     m_LastChangeTime = currentTimeTick();
-    m_WWW = std::make_unique<WebRequest>(m_Order.uri);
+    m_WWW = std::make_unique<WebRequest>(m_Order.uri, m_Order.limit);
     return true;
 }
 

@@ -19,6 +19,7 @@ public:
         std::string localPath;
         /// In bytes; only an estimate, for progress.
         int fileSize = 0;
+        WebRequest::Limit limit = WebRequest::SMALL_REPLY;
         /// Bytes downloaded and expected. Only a downloader that knows them calls this and `onBegin`.
         Run<int, int> onProgress;
         Run<const std::string&> onError;

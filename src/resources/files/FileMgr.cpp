@@ -1,6 +1,9 @@
 #include "resources/files/FileMgr.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <sstream>
+#include <system_error>
 
 #include <fmt/format.h>
 
@@ -14,6 +17,23 @@ namespace {
 
 std::string EntryName(std::string_view name) {
     return std::string(Package::ASSETS).append(name);
+}
+
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
+
+/// Reads the whole file from its start, wherever the file's own offset is.
+std::error_code ReadThrough(const Engine::FileDescriptor& file, Bytes& bytes) {
+    constexpr std::size_t CHUNK = 64 * 1024;
+    for (;;) {
+        const std::size_t start = bytes.size();
+        bytes.resize(start + CHUNK);
+        const ssize_t count = pread(file.number(), bytes.data() + start, CHUNK, static_cast<off_t>(start));
+        bytes.resize(start + static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
+        if (count == 0) return {};
+        if (count < 0 && errno != EINTR) return LastError();
+    }
 }
 
 }  // namespace
@@ -74,6 +94,15 @@ std::optional<Bytes> FileMgr::ReadDataInAndriodApk(std::string_view name) const 
 std::optional<Bytes> FileMgr::ReadFile(const std::filesystem::path& file) {
     const std::optional<std::string> content = Files::Read(file);
     return content ? std::optional(ToBytes(*content)) : std::nullopt;
+}
+
+std::optional<FileMgr::ExternalFile> FileMgr::ReadExternal(const std::string& path) {
+    ExternalFile copy{std::make_shared<const Engine::FileDescriptor>(path, O_RDONLY), {}};
+    const std::error_code error = copy.file->isOpen() ? ReadThrough(*copy.file, copy.bytes) : LastError();
+    if (!error) return copy;
+    Log::w("{0} cannot be read ({1}), so the packaged copy is used for now; the file is left as it is",
+           std::filesystem::path(path).lexically_normal().string(), error.message());
+    return std::nullopt;
 }
 
 void FileMgr::SetAsideExternal(const std::string& path, std::string_view fault) {

@@ -11,6 +11,7 @@
 #include "core/Prelude.h"
 #include "core/singleton/TSingleton.h"
 #include "engine/assets/Package.h"
+#include "engine/system/FileDescriptor.h"
 
 namespace Zeb {
 
@@ -38,6 +39,17 @@ public:
     std::optional<Bytes> ReadDataInAndriodApk(std::string_view name) const;
     static std::optional<Bytes> ReadSyncByAbsoluteFilePath(const std::string& path) { return ReadFile(path); }
     static std::optional<Bytes> ReadFile(const std::filesystem::path& file);
+
+    /// A downloaded copy as read whole through one open file.
+    struct ExternalFile {
+        /// Still open, so that what was read can be opened again as it was, whatever takes its name meanwhile.
+        std::shared_ptr<const Engine::FileDescriptor> file;
+        Bytes bytes;
+    };
+    /// Reads a downloaded copy. One that is there but cannot be read (its permissions, a failing disk) may well be
+    /// whole, so it is not to be set aside: this logs that the packaged file is read in its place for now, and gives
+    /// nothing.
+    static std::optional<ExternalFile> ReadExternal(const std::string& path);
 
     /// Moves a downloaded copy that cannot be used out of the way, beside itself, so that from now on the packaged
     /// file is read in its place; `fault` says what is wrong with it, for the log.

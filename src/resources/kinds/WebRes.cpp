@@ -52,7 +52,7 @@ bool NetTextRes::Accept(const std::string& bytes) {
 }
 
 std::unique_ptr<WebRequest> LocalAudioRes::OpenRequest() const {
-    return std::make_unique<WebRequest>("file://" + url(), WebRequest::Reach::WebAndFiles);
+    return std::make_unique<WebRequest>("file://" + url(), limit(), WebRequest::Reach::WebAndFiles);
 }
 
 bool LocalAudioRes::Accept(const std::string& bytes) {

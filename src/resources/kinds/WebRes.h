@@ -21,10 +21,11 @@ public:
     std::string localResPath() const override;
     bool needDownload() const final { return refCount() > 0; }
     const std::string& url() const final { return m_Url; }
+    WebRequest::Limit limit() const final { return WebRequest::SMALL_REPLY; }
     void OnDownLoadResult(bool success) final;
 
 protected:
-    virtual std::unique_ptr<WebRequest> OpenRequest() const { return std::make_unique<WebRequest>(m_Url); }
+    virtual std::unique_ptr<WebRequest> OpenRequest() const { return std::make_unique<WebRequest>(m_Url, limit()); }
     /// Makes the received bytes the resource's content; false when they are not of its kind.
     virtual bool Accept(const std::string& bytes) = 0;
 

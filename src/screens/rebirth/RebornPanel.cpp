@@ -1,6 +1,7 @@
 #include "screens/rebirth/RebornPanel.h"
 
 #include "ads/display/VideoOffer.h"
+#include "core/numbers/Amount.h"
 #include "core/numbers/StringHelper.h"
 #include "gameplay/player/PlayerInfoMgr.h"
 #include "resources/audio/SoundControl.h"
@@ -23,7 +24,7 @@ std::optional<Offer> NextLife() {
     const auto current = TDRebornTable::GetDataByRebornCount(life);
     const auto next = TDRebornTable::GetDataByRebornCount(life + 1);
     if (!current || !next) return std::nullopt;
-    return Offer{BigInteger(current->cost), next->profitCount};
+    return Offer{ReadAmount(current->cost), next->profitCount};
 }
 
 bool CanAfford() {

@@ -32,7 +32,7 @@ void UpgradePromotePanel::OnPanelOpen(const EventArgs& args) {
     if (args.empty()) return;
     m_UpgradeType = args.Get<UpgradeInfo*>(0)->GetUpgradeType();
     const auto* levelText = args.Find<std::string>(1);
-    m_Level = levelText ? TextUtil::TryParse<int>(*levelText).value() : args.Get<int>(1);
+    m_Level = levelText ? TextUtil::TryParse<int>(*levelText).value_or(0) : args.Get<int>(1);
     ShowUpInfo();
 }
 

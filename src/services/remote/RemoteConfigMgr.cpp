@@ -101,7 +101,8 @@ void RemoteConfigMgr::QueueConfigFile(const std::string& file, OnDownloadValidCh
     if (!m_ResLoader->Add2Load(name, Bind(this, &RemoteConfigMgr::OnConfigFileDownloadResult))) return;
     const std::string path = m_RelativePath + file;
     ResMgr::S()->GetRes<HotUpdateRes>(name)->SetUpdateInfo(FilePath::persistentDataPath4Res() + path, GetAssetUrl(path),
-                                                           EXPECTED_FILE_SIZE, std::move(checker));
+                                                           EXPECTED_FILE_SIZE, std::move(checker),
+                                                           WebRequest::SMALL_REPLY);
 }
 
 std::string RemoteConfigMgr::GetAssetUrl(std::string_view relativePath) {

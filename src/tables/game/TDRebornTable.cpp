@@ -1,6 +1,12 @@
 #include "tables/game/TDRebornTable.h"
 
+#include "core/numbers/Amount.h"
+
 namespace Zeb {
+
+std::string_view TDReborn::UnusableColumn() const {
+    return ParseAmount(cost) ? "" : "Cost";
+}
 
 TDReborn::ColumnList TDReborn::Columns() {
     return {

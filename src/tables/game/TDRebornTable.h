@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "tables/Table.h"
 
@@ -19,6 +20,8 @@ struct TDReborn : TableRow<TDReborn> {
     std::string cost;
     /// Given on reaching this level.
     int extraDiamondCount = 0;
+
+    std::string_view UnusableColumn() const;
 };
 
 class TDRebornTable : public Table<TDReborn, &TDReborn::iD> {

@@ -1,7 +1,9 @@
 #include "tables/game/TDWeaponFuritTable.h"
 
 #include <array>
+#include <limits>
 
+#include "core/numbers/Amount.h"
 #include "tables/language/TDLanguageTable.h"
 
 namespace Zeb {
@@ -9,6 +11,16 @@ namespace Zeb {
 std::string TDWeaponFurit::Title() const {
     std::string translated;
     return TDLanguageTable::TryGet(titleName, translated) ? translated : titleName;
+}
+
+bool TDWeaponFurit::IsUsablePrice(bool inDiamonds, std::string_view price) {
+    const std::optional<BigInteger> amount = ParseAmount(price);
+    return amount && (!inDiamonds || *amount <= std::numeric_limits<int>::max());
+}
+
+std::string_view TDWeaponFurit::UnusableColumn() const {
+    // An item unlocked by videos has no price to read.
+    return needGold && !IsUsablePrice(needDiamond, goldCost) ? "GoldCost" : "";
 }
 
 bool TDWeaponFurit::IsComplete(const std::vector<std::shared_ptr<const TDWeaponFurit>>& rows) {

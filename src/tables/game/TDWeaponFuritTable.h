@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "tables/Table.h"
 
@@ -39,8 +40,12 @@ struct TDWeaponFurit : TableRow<TDWeaponFurit> {
 
     /// `titleName` in the player's language.
     std::string Title() const;
+    /// Whether the game can take the text as a price: gold, or diamonds, of which a player holds no more than an int.
+    static bool IsUsablePrice(bool inDiamonds, std::string_view price);
+
     /// A new player starts with the first weapon and the first fruit.
     static bool IsComplete(const std::vector<std::shared_ptr<const TDWeaponFurit>>& rows);
+    std::string_view UnusableColumn() const;
 };
 
 class TDWeaponFuritTable : public Table<TDWeaponFurit, &TDWeaponFurit::iD> {

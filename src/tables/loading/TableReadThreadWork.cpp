@@ -1,5 +1,8 @@
 #include "tables/loading/TableReadThreadWork.h"
 
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
 #include <utility>
 
 #include "core/log/Log.h"
@@ -51,10 +54,10 @@ void TableReadThreadWork::Work() {
 
 TableReadThreadWork::Installer TableReadThreadWork::ReadTable(const TDTableMetaData& table) {
     const std::string name = TableHelper::GetTableFilePath(table.tableName);
-    if (const std::string path = FileMgr::S()->FindFilePathInExteral(name); !path.empty()) {
-        ParsedTable parsed = Parse(table, FileMgr::ReadFile(path));
-        const std::string fault = parsed.Fault();
-        if (fault.empty()) return std::move(parsed.install);
+    const std::string path = FileMgr::S()->FindFilePathInExteral(name);
+    if (std::optional<ParsedTable> parsed = path.empty() ? std::nullopt : ParseExternal(table, path)) {
+        const std::string fault = parsed->Fault();
+        if (fault.empty()) return std::move(parsed->install);
         // Such a file would be found wanting at every start, so it goes, and the packaged one is read from now on.
         FileMgr::SetAsideExternal(path, fault);
     }
@@ -64,6 +67,18 @@ TableReadThreadWork::Installer TableReadThreadWork::ReadTable(const TDTableMetaD
         Log::e(parsed.failure);
     }
     return std::move(parsed.install);
+}
+
+std::optional<ParsedTable> TableReadThreadWork::ParseExternal(const TDTableMetaData& table, const std::string& path) {
+    // Not read at all when it is larger than a table may be: that would only fill the memory before it was refused.
+    std::error_code unknown;
+    const std::uintmax_t size = std::filesystem::file_size(path, unknown);
+    if (std::string fault = unknown ? "" : DataStreamReader::SizeFault(size); !fault.empty()) {
+        return ParsedTable{.failure = std::make_exception_ptr(std::length_error(fault))};
+    }
+    // One that cannot be read now may be whole, and is tried again next time.
+    std::optional<FileMgr::ExternalFile> copy = FileMgr::ReadExternal(path);
+    return copy ? std::optional(Parse(table, std::move(copy->bytes))) : std::nullopt;
 }
 
 ParsedTable TableReadThreadWork::Parse(const TDTableMetaData& table, const std::optional<Bytes>& file) {

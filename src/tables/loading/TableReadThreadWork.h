@@ -36,6 +36,8 @@ private:
     void Work();
     /// A downloaded copy that does not parse whole into rows is set aside, and the packaged one read instead.
     static Installer ReadTable(const TDTableMetaData& table);
+    /// Nothing when the file cannot be read.
+    static std::optional<ParsedTable> ParseExternal(const TDTableMetaData& table, const std::string& path);
     static ParsedTable Parse(const TDTableMetaData& table, const std::optional<Bytes>& file);
 
     std::vector<TDTableMetaData> m_RequestFilePathQueue;

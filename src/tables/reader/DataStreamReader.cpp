@@ -1,9 +1,11 @@
 #include "tables/reader/DataStreamReader.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/helpers/Helper.h"
 #include "core/log/Log.h"
+#include "core/text/Format.h"
 
 namespace Zeb {
 namespace {
@@ -22,10 +24,46 @@ DataStreamReader::FieldType ParseFieldType(std::string_view name) {
 
 }  // namespace
 
+std::string DataStreamReader::SizeFault(std::uintmax_t bytes) {
+    if (bytes <= MAX_FILE_BYTES) return {};
+    return Format("The table is {0} bytes long, more than the {1} that any table may be", bytes, MAX_FILE_BYTES);
+}
+
+void DataStreamReader::CheckSize(std::string_view text) {
+    if (std::string fault = SizeFault(text.size()); !fault.empty()) {
+        throw std::length_error(fault);
+    }
+    // Splitting first would cost the memory that this bound is there to save.
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find_first_of("\t\n", start), text.size());
+        if (end - start > MAX_CELL_BYTES) {
+            const auto line = std::ranges::count(text.substr(0, start), '\n') + 1;
+            throw std::length_error(
+                Format("Line {0} of the table has a cell of {1} bytes, more than the {2} that any "
+                       "cell may be",
+                       line, end - start, MAX_CELL_BYTES));
+        }
+        start = end + 1;
+    }
+}
+
+void DataStreamReader::CheckLastLine() const {
+    // A row that stops short without its line feed is where the file was cut off: no longer a table to trust whole.
+    const int fields = m_TxtReader.GetUnfinishedFields();
+    if (fields > 0 && fields < m_TxtReader.GetCols()) {
+        throw std::out_of_range(Format("Line {0} of the table is cut short after {1} of its {2} fields",
+                                       m_TxtReader.GetRows() + 1, fields, m_TxtReader.GetCols()));
+    }
+}
+
 DataStreamReader::DataStreamReader(TableBytes fileData) {
+    if (fileData) {
+        CheckSize(*fileData);
+    }
     if (!m_TxtReader.ParseData(fileData, 0, FIELDNAME_ROW)) {
         throw std::invalid_argument("The table file is missing");
     }
+    CheckLastLine();
     const TxtReader::Record& names = m_TxtReader.GetColName();
     if (std::ssize(names) < m_TxtReader.GetCols()) {
         throw std::out_of_range("The table's third line does not name every column");

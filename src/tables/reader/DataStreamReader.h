@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -28,7 +30,16 @@ public:
     static constexpr int FIELDNAME_ROW = 2;
     static constexpr int SCHEME_ROW_LEN = 3;
 
-    /// Throws when there is no file, or when its header does not name every column.
+    /// About a hundred times the largest table and the longest cell that the game ships, and far below what would hold
+    /// it up: a file beyond either is no table of its own.
+    static constexpr std::uintmax_t MAX_FILE_BYTES = std::uintmax_t{2} << 20U;
+    static constexpr std::size_t MAX_CELL_BYTES = std::size_t{32} << 10U;
+
+    /// Why a file of that size cannot be a table; empty when it may be one.
+    static std::string SizeFault(std::uintmax_t bytes);
+
+    /// Throws when there is no file, when it is larger than a table may be or holds a longer cell, when its header
+    /// does not name every column, or when its last line is cut short.
     explicit DataStreamReader(TableBytes fileData);
 
     /// Negative for a file without records.
@@ -55,6 +66,9 @@ public:
     FieldType NextFiledType() const { return m_FieldTypes.at(static_cast<std::size_t>(m_CurCol)); }
 
 private:
+    static void CheckSize(std::string_view text);
+    void CheckLastLine() const;
+
     const std::string& TakeColumn() { return m_SchemeNames.at(static_cast<std::size_t>(m_CurCol++)); }
 
     TxtReader m_TxtReader;

@@ -33,6 +33,7 @@ bool TxtReader::ParseData(std::optional<std::string_view> fileData, int start_li
             m_ColName = record;
         }
     }
+    m_UnfinishedFields = rest.empty() ? 0 : static_cast<int>(std::ranges::count(rest, '\t')) + 1;
     return true;
 }
 

@@ -17,6 +17,8 @@ public:
     /// Keeps the records from line `start_line` on, counted from 1. Record `colNameLine`, counted from 0 over the whole
     /// text, names the columns. Text after the last line feed is no record.
     bool ParseData(std::optional<std::string_view> fileData, int start_line, int colNameLine);
+    /// The fields of the text after the last line feed, which is no record: 0 when the text ends with a line feed.
+    int GetUnfinishedFields() const { return m_UnfinishedFields; }
 
     const Record& GetColName() const { return m_ColName; }
     int GetCols() const { return m_ColCount; }
@@ -38,6 +40,7 @@ public:
 
 private:
     int m_ColCount = 0;
+    int m_UnfinishedFields = 0;
     Record m_ColName;
     std::vector<Record> m_Lines;
 };

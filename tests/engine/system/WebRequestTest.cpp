@@ -10,8 +10,10 @@
 namespace Zeb::Testing {
 namespace {
 
+using namespace std::string_literals;
+
 Task Fetch(std::string url, std::string& body) {
-    const WebRequest request(std::move(url));
+    const WebRequest request(std::move(url), WebRequest::SMALL_REPLY);
     co_await request;
     body = request.body();
 }
@@ -37,20 +39,21 @@ TEST(WebRequestThread, FailuresAreErrorsAndFilesNeedAsking) {
 
     for (const auto& url :
          {server.Url("/missing"), server.Url("/trap"), "file://" + plainFile, closedPort, std::string()}) {
-        const WebRequest request(url);
+        const WebRequest request(url, WebRequest::SMALL_REPLY);
         RunFrames();
         EXPECT_TRUE(request.isDone() && request.failed()) << url;
         EXPECT_EQ(request.body(), "") << url;
     }
-    EXPECT_EQ(WebRequest("file://" + file, WebRequest::Reach::WebAndFiles).body(), "secret");
-    EXPECT_TRUE(WebRequest("file://" + file + "s", WebRequest::Reach::WebAndFiles).failed());
+    EXPECT_EQ(WebRequest("file://" + file, WebRequest::SMALL_REPLY, WebRequest::Reach::WebAndFiles).body(), "secret");
+    EXPECT_TRUE(WebRequest("file://" + file + "s", WebRequest::SMALL_REPLY, WebRequest::Reach::WebAndFiles).failed());
 }
 
 TEST(WebRequestThread, AStalledRequestShowsProgressAndCanBeAbortedOrTimesOut) {
     LoopbackServer server;
     server.Stall("/slow", "12345678", 2);
-    WebRequest aborted(server.Url("/slow"));
-    const WebRequest patient(server.Url("/slow"));
+    WebRequest aborted(server.Url("/slow"), WebRequest::SMALL_REPLY);
+    // Even a file that may take as long as it needs gives up on a server that sends nothing.
+    const WebRequest patient(server.Url("/slow"), WebRequest::LARGE_FILE);
     ASSERT_TRUE(RunUntil([&] { return patient.progress() == 0.25F; }));
 
     aborted.Abort();
@@ -58,31 +61,39 @@ TEST(WebRequestThread, AStalledRequestShowsProgressAndCanBeAbortedOrTimesOut) {
 
     // Time spent paused is no stall.
     SimulatedTime::S().Advance(600);
-    RunFor(WebRequest::STALL_SECONDS - 1);
+    RunFor(WebRequest::LARGE_FILE.silentSeconds - 1);
     EXPECT_FALSE(patient.isDone());
     RunFor(2);
     EXPECT_EQ(patient.error(), "Request timed out");
 }
 
-TEST(WebRequestThread, AReplyThatTricklesForEverFailsAtTheDeadline) {
+TEST(WebRequestThread, AReplyThatTricklesForEverFailsAtTheDeadlineUnlessItIsALargeFile) {
     LoopbackServer server;
     constexpr double BYTE_SECONDS = 5;
-    std::vector<std::unique_ptr<WebRequest>> requests;
-    for (const auto& [path, framing] : {std::pair{"/length", LoopbackServer::Framing::Length},
-                                        {"/none", LoopbackServer::Framing::None},
-                                        {"/chunked", LoopbackServer::Framing::Chunked}}) {
-        server.Trickle(path, framing, BYTE_SECONDS);
-        requests.push_back(std::make_unique<WebRequest>(server.Url(path)));
+    std::vector<std::unique_ptr<WebRequest>> small, large;
+    for (const auto& [path, framing] : {std::pair{"/length"s, LoopbackServer::Framing::Length},
+                                        {"/none"s, LoopbackServer::Framing::None},
+                                        {"/chunked"s, LoopbackServer::Framing::Chunked}}) {
+        // A trickle sends to one request at a time.
+        for (const std::string kind : {"/small", "/large"}) server.Trickle(path + kind, framing, BYTE_SECONDS);
+        small.push_back(std::make_unique<WebRequest>(server.Url(path + "/small"), WebRequest::SMALL_REPLY));
+        large.push_back(std::make_unique<WebRequest>(server.Url(path + "/large"), WebRequest::LARGE_FILE));
     }
 
-    RunFor(WebRequest::DEADLINE_SECONDS - 1);
-    for (const auto& request : requests) {
+    RunFor(WebRequest::SMALL_REPLY.totalSeconds - 1);
+    for (const auto& request : small) {
         // Bytes kept coming, so it never stalled.
         EXPECT_FALSE(request->isDone()) << request->url();
         EXPECT_GE(request->body().size(), 10U) << request->url();
     }
     RunFor(2);
-    for (const auto& request : requests) EXPECT_EQ(request->error(), "Request not done after 60 s") << request->url();
+    for (const auto& request : small) EXPECT_EQ(request->error(), "Request not done after 60 s") << request->url();
+
+    RunFor(WebRequest::SMALL_REPLY.totalSeconds);
+    for (const auto& request : large) {
+        EXPECT_FALSE(request->isDone()) << request->url();
+        EXPECT_GE(request->body().size(), 22U) << request->url();
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/system/Files.h"
 #include "resources/download/HotUpdateRes.h"
 #include "resources/download/NetImageView.h"
+#include "resources/download/ResDownloader.h"
 #include "resources/files/FilePath.h"
 #include "resources/loading/ResLoader.h"
 #include "resources/loading/ResMgr.h"
@@ -28,7 +29,8 @@ protected:
         const std::string name = "HotUpdateRes:" + file;
         loader->Add2Load(name, [this, file](bool success, IRes*) { results[file] = success; });
         ResMgr::S()->GetRes<HotUpdateRes>(name)->SetUpdateInfo(
-            PathOf(file), server.Url('/' + file), 1000, [](std::string_view bytes) { return bytes.starts_with("ID"); });
+            PathOf(file), server.Url('/' + file), 1000, [](std::string_view bytes) { return bytes.starts_with("ID"); },
+            WebRequest::SMALL_REPLY);
     }
 
     void Load() {
@@ -79,6 +81,22 @@ TEST_F(DownloadTest, WaitingFilesGoNewestFirstAndAReleasedOneIsSkipped) {
     Load();
     EXPECT_THAT(server.requests(), ElementsAre("/running", "/c", "/b", "/a"));
     EXPECT_FALSE(results.at("released"));
+}
+
+TEST_F(DownloadTest, AFileThatIsLetGoLeavesTheQueue) {
+    server.Serve("/kept", "ID kept");
+    Queue("kept");
+    Load();
+    HotUpdateRes& kept = *ResMgr::S()->GetRes<HotUpdateRes>("HotUpdateRes:kept");
+    server.Stall("/running");
+    Queue("running");
+    loader->LoadAsync();
+    ResDownloader::S()->AddDownloadTask(kept);
+    ASSERT_TRUE(ResDownloader::S()->HasDownloadTask(kept));
+
+    // Its pool may hand it out again for another file.
+    loader->ReleaseRes("HotUpdateRes:kept");
+    EXPECT_FALSE(ResDownloader::S()->HasDownloadTask(kept));
 }
 
 TEST_F(DownloadTest, TextsAndPicturesLoadIntoMemory) {

@@ -5,6 +5,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/system/Device.h"
 #include "engine/system/Files.h"
+#include "resources/ProjectPathConfig.h"
+#include "resources/bundles/InstalledBundles.h"
 #include "resources/loading/ResMgr.h"
 #include "resources/toolkit/ResUpdateMgr.h"
 #include "resources/toolkit/ZipMgr.h"
@@ -49,12 +51,12 @@ protected:
         ResUpdateMgr::S()->AddPackage(std::move(package));
     }
 
-    static bool Update() {
+    static bool Update(double limit = 30) {
         std::optional<bool> result;
         const auto report = [&result](bool success) { result = success; };
         ResUpdateMgr::S()->CheckUpdate(
             [&](bool checked) { checked ? ResUpdateMgr::S()->StartUpdate(report) : report(false); });
-        EXPECT_TRUE(RunUntil([&] { return result.has_value(); }));
+        EXPECT_TRUE(RunUntil([&] { return result.has_value(); }, limit));
         return result.value_or(false);
     }
 
@@ -80,6 +82,24 @@ TEST_F(ResUpdateMgrTest, FetchesWhatChangedAndPutsItIntoUse) {
     EXPECT_TRUE(Update());
     EXPECT_EQ(Requests("/test/fruit"), 1);
     EXPECT_EQ(Requests("/test/soil"), 0);
+}
+
+TEST_F(ResUpdateMgrTest, ABundleOnASlowLinkTakesAsLongAsItsBytesKeepComing) {
+    Publish();
+    constexpr double SECONDS = 1.5 * WebRequest::SMALL_REPLY.totalSeconds;
+    server.Trickle("/test/fruit", LoopbackServer::Framing::Chunked, SECONDS / static_cast<double>(fruit.size()), fruit);
+    ASSERT_TRUE(Update(2 * SECONDS));
+    EXPECT_GT(Clock::realTime(), SECONDS);
+    EXPECT_EQ(TextOf("sloe"), "blue");
+}
+
+TEST_F(ResUpdateMgrTest, ABundleWhoseOpenWasUnderWayDuringTheUpdateIsCheckedAgainstTheNewTable) {
+    Publish();
+    const InstalledBundles::BundleSource opening = InstalledBundles::SourceOf("test/fruit");
+    ASSERT_TRUE(Update());
+    EXPECT_TRUE(opening.Open());
+    EXPECT_TRUE(std::filesystem::exists(ProjectPathConfig::AssetBundleName2ExterUrl("test/fruit")));
+    EXPECT_EQ(TextOf("sloe"), "blue");
 }
 
 TEST_F(ResUpdateMgrTest, ABundleThatFailsItsDigestChangesNothingAndOnlyItIsFetchedAgain) {

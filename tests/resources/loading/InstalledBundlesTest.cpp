@@ -1,7 +1,10 @@
+#include <future>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "core/crypto/EncryptUtil.h"
+#include "engine/assets/Assets.h"
 #include "engine/scene/Template.h"
 #include "engine/system/Files.h"
 #include "engine/system/Preferences.h"
@@ -74,6 +77,33 @@ TEST(InstalledBundles, ADownloadedBundleIsUsedOnlyWhenItMatchesItsDigestAndOpens
     for (const std::string name : {"test/changed", "test/broken"}) {
         EXPECT_TRUE(std::filesystem::exists(ProjectPathConfig::AssetBundleName2ExterUrl(name) + ".damaged")) << name;
     }
+}
+
+TEST(InstalledBundles, AnOpenWaitsWhileDownloadsAreSwappedAndFindsTheNewCopyGood) {
+    BundleShelf installed;
+    installed.Add("test/fruit", {{"pear", "green"}});
+    installed.Install();
+    SimulatedTime::S().Advance(1);
+    BundleShelf offered;
+    offered.Add("test/fruit", {{"pear", "ripe"}});
+
+    std::future<AssetRef<Bundle>> opening;
+    const bool swapped = InstalledBundles::SwapDownloads([&] {
+        for (const auto& [name, bytes] : offered.files()) {
+            EXPECT_TRUE(Files::WriteSafely(ProjectPathConfig::AssetBundleName2ExterUrl(name), bytes));
+        }
+        opening = std::async(std::launch::async, [] { return InstalledBundles::SourceOf("test/fruit").Open(); });
+        // Time enough for an open that does not wait to meet the new file beside the old table.
+        return opening.wait_for(std::chrono::milliseconds(200)) == std::future_status::timeout;
+    });
+    EXPECT_TRUE(swapped);
+
+    const AssetRef<Bundle> fruit = opening.get();
+    ASSERT_TRUE(fruit);
+    EXPECT_TRUE(std::filesystem::exists(ProjectPathConfig::AssetBundleName2ExterUrl("test/fruit")));
+    const AssetRef<TextAsset> pear = Pooled<ResLoader>(ResLoader::Allocate("test"))->LoadSync<TextAsset>("pear");
+    ASSERT_TRUE(pear);
+    EXPECT_EQ(pear->text(), "ripe");
 }
 
 }  // namespace

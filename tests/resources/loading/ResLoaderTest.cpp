@@ -136,6 +136,15 @@ TEST_F(ResLoaderTest, ReleasingOneLoadingResourceLeavesTheOthersToComplete) {
     EXPECT_TRUE(RunUntil([&] { return completed; }, 1));
 }
 
+TEST_F(ResLoaderTest, WhileTheGameQuitsNothingIsLetGo) {
+    const std::weak_ptr<TextAsset> sloe = loader->LoadSync<TextAsset>("sloe");
+    MonoSingleton::setIsApplicationQuit(true);
+    loader->ReleaseAllRes();
+    EXPECT_FALSE(sloe.expired());
+    EXPECT_EQ(ResMgr::S()->GetRes("sloe")->refCount(), 1);
+    MonoSingleton::setIsApplicationQuit(false);
+}
+
 TEST_F(ResLoaderTest, UnloadImageTakesTheAssetsAlongOnlyWhenAsked) {
     for (const bool flag : {false, true}) {
         loader->LoadSync("sloe");

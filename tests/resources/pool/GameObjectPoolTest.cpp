@@ -26,6 +26,8 @@ protected:
 TEST_F(GameObjectPoolTest, KeepsUpToItsLimitAsleepAndNeverOneInstanceTwice) {
     pools.AddPool("Pip", MakeTemplate(), 2, 5);
     EXPECT_EQ(Cached("Pip"), 2);
+    // Only the two that it keeps were made, so a third may be.
+    pools.group().FindPool("Pip")->setMaxCreateCount(3);
     const Handle<SceneObject> a = pools.Allocate("Pip"), b = pools.Allocate("Pip"), c = pools.Allocate("Pip");
     EXPECT_EQ(c->path(), "[Tools]/PoolMgr/Pip/Pip");
     EXPECT_FALSE(c->activeInHierarchy());

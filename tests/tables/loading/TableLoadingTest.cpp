@@ -59,6 +59,13 @@ struct DamagedTable {
     friend void PrintTo(const DamagedTable& table, std::ostream* out) { *out << table.name; }
 };
 
+/// A reborn table whose last row is the one given, with no line feed after it.
+std::string EndingWithoutLineFeed(std::string_view lastRow) {
+    std::string text = TableText("ID|Level|Cost", {"1|1|10", lastRow});
+    text.pop_back();
+    return text;
+}
+
 class DamagedReplacement : public TableThread, public testing::WithParamInterface<DamagedTable> {};
 
 TEST_P(DamagedReplacement, IsKeptAsideAndThePackagedTableLoadedInstead) {
@@ -74,14 +81,26 @@ TEST_P(DamagedReplacement, IsKeptAsideAndThePackagedTableLoadedInstead) {
     EXPECT_GT(TDLevelTable::count(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Reborn, DamagedReplacement,
-                         testing::Values(DamagedTable{"Empty", "", "(it has no rows)"},
-                                         DamagedTable{"HeaderOnly", TableText("ID|Level|Cost", {}), "(it has no rows)"},
-                                         DamagedTable{"Garbled", "<html>\n<body>\n502 Bad Gateway\n</body>\n</html>\n",
-                                                      "(The table's third line does not name its key, ID)"},
-                                         DamagedTable{"ShortRow", TableText("ID|Level|Cost", {"1|1|10", "2", "3|3|30"}),
-                                                      "(Line 5 of the table has no field 2)"}),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(
+    Reborn, DamagedReplacement,
+    testing::Values(DamagedTable{"Empty", "", "(it has no rows)"},
+                    DamagedTable{"HeaderOnly", TableText("ID|Level|Cost", {}), "(it has no rows)"},
+                    DamagedTable{"Garbled", "<html>\n<body>\n502 Bad Gateway\n</body>\n</html>\n",
+                                 "(The table's third line does not name its key, ID)"},
+                    DamagedTable{"ShortRow", TableText("ID|Level|Cost", {"1|1|10", "2", "3|3|30"}),
+                                 "(Line 5 of the table has no field 2)"},
+                    DamagedTable{"CutInItsLastRow", EndingWithoutLineFeed("2|2"),
+                                 "(Line 5 of the table is cut short after 2 of its 3 fields)"},
+                    DamagedTable{"WordsForNumbers", TableText("ID|Level|Cost", {"1|1|10", "2|2|five"}),
+                                 "(the Cost of its row 2 is no number that the game can use)"},
+                    DamagedTable{
+                        "LongerThanAnyTable",
+                        TableText("ID|Level|Cost", {"1|1|10"}) + std::string(DataStreamReader::MAX_FILE_BYTES, '\n'),
+                        "bytes long, more than the 2097152 that any table may be)"},
+                    DamagedTable{"LongerCellThanAnyTable",
+                                 TableText("ID|Level|Cost", {"1|1|10", std::string(40000, '9') + "|2|20"}),
+                                 "(Line 5 of the table has a cell of 40000 bytes"}),
+    testing::PrintToStringParamName());
 
 TEST_F(TableThread, AReloadPutsADamagedReplacementAsideAndTakesThePackagedRows) {
     ReplaceTableFile("remote_config", TableText("Id|Value", {"key_app_state|review"}));

@@ -43,8 +43,28 @@ TEST(TableReader, SplitsRecordsAndFields) {
 
 TEST(TableReader, RefusesMissingHeadersAndShortRows) {
     EXPECT_THROW(DataStreamReader{std::nullopt}, std::invalid_argument);
-    for (const char* file : {"x\n", "x\nint\n", "x\ty\nint\tint\nA\n", "x\ty\nint\tint\nA\tB\n1\n"}) {
+    // The last is cut off in the middle of its last row, which a whole row without its line feed is not.
+    for (const char* file : {"x\n", "x\nint\n", "x\ty\nint\tint\nA\n", "x\ty\nint\tint\nA\tB\n1\n",
+                             "x\ty\tz\nint\tint\tint\nA\tB\tC\n1\t2\t3\n22\t1"}) {
         EXPECT_THROW(Cells(file), std::out_of_range) << file;
+    }
+}
+
+TEST(TableReader, RefusesAFileOrACellLargerThanAnyTableHas) {
+    const std::string header = "x\ty\nint\tint\nA\tB\n";
+    const std::string longest(DataStreamReader::MAX_CELL_BYTES, 'a');
+    EXPECT_EQ(Cells(header + "1\t" + longest + "\n"), "1," + longest + ";");
+
+    const std::pair<std::string, std::string> cases[] = {
+        {header + "1\t2\n" + longest + "a\t2\n", "Line 5 of the table has a cell of 32769 bytes, more than the 32768"},
+        {header + "1\t" + longest + "a", "Line 4 of the table has a cell of 32769 bytes"},
+        {header + std::string(DataStreamReader::MAX_FILE_BYTES - header.size() + 1, '\n'),
+         "The table is 2097153 bytes long, more than the 2097152 that any table may be"},
+    };
+    for (const auto& [file, message] : cases) {
+        EXPECT_THAT([&] { DataStreamReader{file}; },
+                    testing::ThrowsMessage<std::length_error>(testing::HasSubstr(message)))
+            << message;
     }
 }
 

@@ -81,7 +81,8 @@ void FBPhotoRes::OnGraphAnswer(const Platform::GraphPicture& answer) {
 
 Task FBPhotoRes::StartIEnumeratorTask() {
     if (FailIfAbandoned()) co_return;
-    auto request = std::make_unique<WebRequest>("file://" + cacheFilePath(), WebRequest::Reach::WebAndFiles);
+    auto request = std::make_unique<WebRequest>("file://" + cacheFilePath(), WebRequest::SMALL_REPLY,
+                                                WebRequest::Reach::WebAndFiles);
     co_await request;
     if (request->failed()) {
         Log::e("WWW Error:{0}", request->error());
