@@ -69,6 +69,8 @@ TEST_F(AnalyticsTest, OnceOnlyEventsKeepToTheirRunOrInstallation) {
     };
     LaunchAndSettle();
     EXPECT_THAT(sendAllTwice(), ElementsAre("Ever a", "Run a", "Run b"));
+    // Killed at once: only what was written lasts.
+    Preferences::Reload();
     LaunchAndSettle();
     EXPECT_THAT(sendAllTwice(), ElementsAre("Run a", "Run b"));
 }

@@ -4,6 +4,7 @@
 #include "engine/render/Texture.h"
 #include "engine/system/Device.h"
 #include "engine/system/Files.h"
+#include "engine/widgets/controls/ScrollView.h"
 #include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/text/Text.h"
 #include "platform/FacebookSdk.h"
@@ -94,7 +95,7 @@ protected:
     static std::filesystem::path Folder() { return Device::DataFolder() / "facebook"; }
 
     /// Ada, with a picture, and her friends.
-    static void WriteProfile(std::string_view permissions, std::initializer_list<std::string> friends) {
+    static void WriteProfile(std::string_view permissions, const std::vector<std::string>& friends) {
         std::string list;
         for (const std::string& person : friends) list += (list.empty() ? "" : ",") + person;
         ASSERT_TRUE(Files::WriteSafely(
@@ -212,6 +213,11 @@ TEST_F(FacebookTest, APictureIsFetchedOnceAndThenComesFromItsJpgFile) {
     ASSERT_TRUE(jpg);
     EXPECT_EQ(jpg->substr(0, 2), "\xFF\xD8");
     EXPECT_EQ(Images::Decode(AsBytes(*jpg))->width, 8);
+    // In a folder of their own, and nothing in the data folder has a backslash in its name.
+    EXPECT_EQ(std::filesystem::path(cache).parent_path(), Device::DataFolder() / "Photos");
+    for (const auto& entry : std::filesystem::directory_iterator(Device::DataFolder())) {
+        EXPECT_EQ(entry.path().filename().string().find('\\'), std::string::npos) << entry.path();
+    }
 
     // Without the network's picture, the panel opened anew still shows the cached one.
     UIMgr::S()->ClosePanelAsUIID(SDKUI::FBPlayerInfoPanel);
@@ -280,6 +286,44 @@ TEST_F(FacebookTest, ARequestOfAKindIsDroppedWhileOneIsUnderWay) {
     facebook.RefreshRankScore(30);
     EXPECT_THAT(sdk.held, testing::SizeIs(4));
     EXPECT_EQ(facebook.allGamerUserInfoList().size(), 2);
+}
+
+TEST_F(FacebookTest, LeaderboardRowsSurviveARebuildOfTheListThatThePanelDoesNotHear) {
+    std::vector<std::string> friends;
+    for (int id = 1002; id <= 1013; ++id) friends.push_back(Friend(id, Format("F{0}", id), id - 1000));
+    WriteProfile(R"("public_profile")", friends);
+    auto& sdk = Platform::FacebookSdk::Install<HoldingFacebookSdk>();
+    sdk.Init({});
+    const auto answer = [&sdk](std::string_view path) {
+        const auto held = std::ranges::find(sdk.held, path, [](const auto& request) { return request.first; });
+        ASSERT_NE(held, sdk.held.end()) << path;
+        const auto reply = held->second;
+        sdk.held.erase(held);
+        reply();
+    };
+    const auto rankRequest = "/app/scores?fields=score,user.limit(30)";
+    facebook.PromptForLogin();
+    const AbstractPanel& panel = OpenAndSettle(SDKUI::FBRankPanel);
+    answer(rankRequest);
+    auto& list = *FieldObject(panel, "m_ListView").GetComponent<USimpleListView>();
+    ASSERT_EQ(list.GetDataCount(), 13);
+
+    // The player's own score comes back after a logout and a new login, and rebuilds the list without the others.
+    facebook.RefreshSelfScore();
+    facebook.LogOutSocialPlatform();
+    facebook.PromptForLogin();
+    answer("/me/scores");
+    ASSERT_EQ(facebook.allGamerUserInfoList().size(), 1);
+
+    // Scrolled to its end, the panel draws rows that it had not drawn yet, from the entries it showed before.
+    FieldObject(panel, "m_ListView").GetComponent<ScrollView>()->SetVerticalNormalizedPosition(0);
+    RunFrames(2);
+    const RectTransform* last = list.GetCellRootByIndex(12);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(TextOf(*last->GetComponent<FBRankCell>(), "m_NameLabel"), "F1002 Kim");
+
+    answer(rankRequest);
+    EXPECT_EQ(list.GetDataCount(), 13);
 }
 
 TEST_F(FacebookTest, NothingIsSharedFromTheDesktop) {

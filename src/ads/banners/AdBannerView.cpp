@@ -1,17 +1,13 @@
 #include "ads/banners/AdBannerView.h"
 
 #include "ads/AdsMgr.h"
+#include "core/toolkit/ResolutionHelper.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "tables/service/TDAdPlacementTable.h"
 #include "ui/panels/UIMgr.h"
 
 namespace Zeb {
-namespace {
-
-constexpr float DP_PER_INCH = 160;
-
-}  // namespace
 
 void AdBannerView::Describe(Fields<AdBannerView>& fields) {
     fields.Add("m_AdPlacementName", &AdBannerView::m_AdPlacementName);
@@ -22,11 +18,11 @@ void AdBannerView::Describe(Fields<AdBannerView>& fields) {
 }
 
 float AdBannerView::DP2Pixel(float dp) {
-    return Screen::dpi() / DP_PER_INCH * dp;
+    return ResolutionHelper::S()->DP2Pixel(dp);
 }
 
 float AdBannerView::Pixel2DP(float pixels) {
-    return pixels * DP_PER_INCH / Screen::dpi();
+    return ResolutionHelper::S()->Pixel2DP(pixels);
 }
 
 Vec3 AdBannerView::Position2ScreenPosition(Vec3 position) {

@@ -1,5 +1,6 @@
 #include "core/helpers/PathHelper.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace Zeb::PathHelper {
@@ -17,6 +18,15 @@ std::string FullAssetPath2Name(std::string_view fullPath) {
 
 std::string GetFolderPath(std::string_view filePath) {
     return std::filesystem::absolute(filePath).lexically_normal().remove_filename().generic_string();
+}
+
+std::string Join(std::string_view folder, std::string_view subPath) {
+    std::string below(subPath);
+    std::ranges::replace(below, '\\', '/');
+    std::string joined(folder);
+    if (joined.empty()) return below;
+    if (!joined.ends_with('/')) joined += '/';
+    return joined.append(below, std::min(below.find_first_not_of('/'), below.size()));
 }
 
 }  // namespace Zeb::PathHelper

@@ -15,4 +15,9 @@ std::string FullAssetPath2Name(std::string_view fullPath);
 /// The absolute path of the file's folder, ending in "/".
 std::string GetFolderPath(std::string_view filePath);
 
+/// `subPath` below `folder`, with one "/" between them. The sub-path may separate its parts with backslashes as well as
+/// slashes; both become "/", so that a sub-path ending in a backslash names a folder, not a file whose name ends in
+/// one.
+std::string Join(std::string_view folder, std::string_view subPath);
+
 }  // namespace Zeb::PathHelper

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <utility>
+#include <cstdint>
 
 #include "core/Prelude.h"
 
@@ -12,13 +12,26 @@ public:
     virtual ~ISingleton() = default;
     virtual void OnSingletonInit() {}
 
-    /// Runs the hook unless it has begun already, as it has when it leads back to its own singleton.
+    /// Runs the hook unless it has finished, or is running further up this thread's stack, as it is when it leads back
+    /// to its own singleton. A hook that throws has not run: the next call runs it again.
     void InitSingletonOnce() {
-        if (!std::exchange(m_IsSingletonInit, true)) OnSingletonInit();
+        if (m_InitState != InitState::kNotRun) return;
+        m_InitState = InitState::kRunning;
+        try {
+            OnSingletonInit();
+        } catch (...) {
+            m_InitState = InitState::kNotRun;
+            throw;
+        }
+        m_InitState = InitState::kDone;
     }
 
+    bool isSingletonInitDone() const { return m_InitState == InitState::kDone; }
+
 private:
-    bool m_IsSingletonInit = false;
+    enum class InitState : std::uint8_t { kNotRun, kRunning, kDone };
+
+    InitState m_InitState = InitState::kNotRun;
 };
 
 }  // namespace Zeb

@@ -52,8 +52,12 @@ public:
         Slot& slot = Immortal<Slot>();
         // Recursive, since waking the new component may lead back here; the lock is let go when creation throws.
         const std::scoped_lock lock(slot.s_lock);
-        if (!slot.instance) slot.instance = CreateMonoSingleton<T>();
-        return slot.instance;
+        if (slot.instance) return slot.instance;
+        T* instance = CreateMonoSingleton<T>();
+        // Kept only once started: a start that threw is run again by the next caller, which finds the component in
+        // the scene, and one still running further up this stack is kept by the caller that began it.
+        if (instance && instance->isSingletonInitDone()) slot.instance = instance;
+        return instance;
     }
 
     /// The instance, if `S()` has given one and it still lives: for tear-down code, which must not make a new one.

@@ -36,11 +36,11 @@ protected:
 private:
     static T* CreateOnce() {
         const std::scoped_lock lock(s_Lock);
-        if (!s_Instance) {
-            s_Instance = std::make_unique<T>().release();
-            s_Instance->InitSingletonOnce();
-            s_Published.store(s_Instance, std::memory_order_release);
-        }
+        if (!s_Instance) s_Instance = std::make_unique<T>().release();
+        // An instance whose hook threw stays, and its hook is run again; one whose hook is still running is seen only
+        // by the thread running it, which holds the lock.
+        s_Instance->InitSingletonOnce();
+        if (s_Instance->isSingletonInitDone()) s_Published.store(s_Instance, std::memory_order_release);
         return s_Instance;
     }
 

@@ -2,15 +2,16 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 
 #include "core/helpers/TextUtil.h"
 #include "core/log/Log.h"
-#include "engine/assets/Package.h"
 #include "engine/system/Files.h"
 #include "resources/ProjectPathConfig.h"
 #include "resources/bundles/InstalledBundles.h"
 #include "resources/files/FilePath.h"
 #include "resources/loading/ResMgr.h"
+#include "resources/toolkit/ZipMgr.h"
 
 namespace Zeb {
 namespace {
@@ -126,18 +127,19 @@ bool ResPackageHandler::EndDownloads() {
 
 bool ResPackageHandler::UnpackZip() {
     const std::string zipPath = StagedPath(m_Package.zipFileName);
-    const std::unique_ptr<Package> archive = Package::Open(zipPath);
-    // Only the bundles on the list are taken out, so the archive's own names never become paths.
-    const bool unpacked = std::ranges::all_of(m_NeedUpdateFileList, [&](const ABUnit& bundle) {
-        const auto bytes = archive ? archive->Read(bundle.abName) : std::nullopt;
-        if (!bytes || !bundle.IsDigestOf(AsText(*bytes))) {
-            Log::e("Not Find Valid Bundle In Zip:{0}", bundle.abName);
-            return false;
-        }
-        if (!Files::WriteSafely(StagedPath(bundle.abName), AsText(*bytes))) return false;
-        m_UpdateRecord.Add(bundle);
-        return true;
-    });
+    std::vector<std::string> names;
+    std::ranges::transform(m_NeedUpdateFileList, std::back_inserter(names), &ABUnit::abName);
+    const bool unpacked =
+        ZipMgr::S()->UnzipEntries(zipPath, names, [this](const std::string& name, std::string_view bytes) {
+            const ABUnit& bundle = *std::ranges::find(m_NeedUpdateFileList, name, &ABUnit::abName);
+            if (!bundle.IsDigestOf(bytes)) {
+                Log::e("Not Find Valid Bundle In Zip:{0}", name);
+                return false;
+            }
+            if (!Files::WriteSafely(StagedPath(name), bytes)) return false;
+            m_UpdateRecord.Add(bundle);
+            return true;
+        });
     std::error_code ignored;
     std::filesystem::remove(zipPath, ignored);
     return unpacked;

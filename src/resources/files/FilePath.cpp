@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "core/Prelude.h"
+#include "core/helpers/PathHelper.h"
 #include "engine/assets/Package.h"
 #include "engine/system/Device.h"
 #include "engine/system/Files.h"
@@ -63,7 +64,7 @@ const std::string& persistentDownloadCachePath() {
 }
 
 std::string GetPersistentPath(std::string_view subPath) {
-    std::string path = persistentDataPath() + std::string(subPath);
+    std::string path = PathHelper::Join(persistentDataPath(), subPath);
     // Whoever writes there finds out, and reports it, when the folder could not be made.
     static_cast<void>(Files::MakeFolders(path));
     return path;

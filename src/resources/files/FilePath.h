@@ -12,11 +12,11 @@ const std::string& persistentDataPath();
 const std::string& streamingAssetsPath();
 /// Downloaded files that stand in for packaged ones.
 const std::string& persistentDataPath4Res();
-/// Ends in a backslash, which makes it a prefix of the cached pictures' file names.
+/// The cached pictures' folder: their file names are appended to it.
 const std::string& persistentDataPath4Photo();
 const std::string& persistentDownloadCachePath();
 
-/// A folder below the data folder, made when missing.
+/// A folder below the data folder, made when missing; its parts may be separated by either slash.
 std::string GetPersistentPath(std::string_view subPath);
 
 /// The downloaded copy's path when there is one, else the packaged file's, whether or not that exists.

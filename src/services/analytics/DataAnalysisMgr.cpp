@@ -108,6 +108,8 @@ void DataAnalysisMgr::CustomEventDic(std::string_view eventID, const EventParams
 void DataAnalysisMgr::CustomEventLifeCircleSingle(std::string_view eventID, EventLabel label) {
     if (eventID.empty() || Preferences::GetInt(eventID) > 0) return;
     Preferences::SetInt(eventID, 1);
+    // Written now: a game killed before its next save would otherwise send the event again at the next start.
+    Preferences::Save();
     CustomEventWithAppsflyer(eventID, label);
 }
 

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include <gmock/gmock.h>
 
 #include "core/helpers/Helper.h"
@@ -53,6 +55,20 @@ TEST(PathHelperTest, TurnsPathsIntoNamesAndFolders) {
                                                          {".hidden", ".hidden"}};
     for (const auto& [path, name] : cases) EXPECT_EQ(PathHelper::FullAssetPath2Name(path), name);
     EXPECT_EQ(PathHelper::GetFolderPath("/a/b/../c/d.txt"), "/a/c/");
+}
+
+TEST(PathHelperTest, JoinsWithOneSlashWhicheverSeparatorTheSubPathUses) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"/data/", "Photos\\", "/data/Photos/"},
+        {"/data", "Photos\\", "/data/Photos/"},
+        {"/data/", "/cache/", "/data/cache/"},
+        {"/data/", "Res\\config/a.txt", "/data/Res/config/a.txt"},
+        {"", "a\\b", "a/b"},
+        {"/data/", "", "/data/"},
+    };
+    for (const auto& [folder, subPath, joined] : cases) {
+        EXPECT_EQ(PathHelper::Join(folder, subPath), joined) << folder << " + " << subPath;
+    }
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "core/singleton/GameObjectHelper.h"
 #include "core/singleton/TSingleton.h"
 #include "core/thread/MainThreadHandler.h"
+#include "core/toolkit/ResolutionHelper.h"
+#include "engine/render/Screen.h"
 #include "support/Testing.h"
 
 namespace Zeb {
@@ -30,6 +32,70 @@ struct Homeless : TMonoSingleton<Homeless> {
     void OnSingletonInit() override { inits += S() == this ? 1 : 100; }
     int inits = 0;
 };
+
+/// Its first start throws.
+struct FirstStartFails {
+    void Attempt() {
+        if (++attempts == 1) throw std::runtime_error("not yet");
+    }
+    int attempts = 0;
+};
+
+struct FlakyPlain : TSingleton<FlakyPlain>, FirstStartFails {
+    void OnSingletonInit() override { Attempt(); }
+};
+
+struct FlakyComponent : TMonoSingleton<FlakyComponent>, FirstStartFails {
+    void OnSingletonInit() override { Attempt(); }
+};
+
+template <class T>
+void ExpectTheNextReadToStartIt() {
+    EXPECT_THROW(T::S(), std::runtime_error);
+    T* instance = T::S();
+    ASSERT_NE(instance, nullptr);
+    EXPECT_EQ(instance->attempts, 2);
+    EXPECT_EQ(T::S(), instance);
+    EXPECT_EQ(instance->attempts, 2);
+}
+
+/// The first to be made hands a second thread a read of its own, and waits for that thread to make one too: it never
+/// does while the lock holds it back.
+struct Contested : TSingleton<Contested> {
+    Contested() {
+        if (++s_Made > 1) return;
+        s_Rival = std::jthread([] {
+            s_RivalReading = true;
+            s_RivalsInstance = S();
+        });
+        while (!s_RivalReading) std::this_thread::yield();
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+        while (s_Made < 2 && std::chrono::steady_clock::now() < giveUp) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    void OnSingletonInit() override { started = true; }
+
+    std::atomic<bool> started = false;
+    static inline std::atomic<int> s_Made = 0;
+    static inline std::atomic<bool> s_RivalReading = false;
+    static inline std::atomic<Contested*> s_RivalsInstance = nullptr;
+    static inline std::jthread s_Rival;
+};
+
+TEST(SingletonThread, TwoThreadsReadingFirstMakeOneInstanceBetweenThem) {
+    Contested* mine = Contested::S();
+    Contested::s_Rival.join();
+    EXPECT_EQ(Contested::s_Made, 1);
+    EXPECT_EQ(Contested::s_RivalsInstance.load(), mine);
+    EXPECT_TRUE(mine->started);
+}
+
+TEST(Singleton, AStartThatThrowsIsRunAgainByTheNextRead) {
+    ExpectTheNextReadToStartIt<FlakyPlain>();
+    ExpectTheNextReadToStartIt<FlakyComponent>();
+    EXPECT_EQ(Scene::CountObjects(), 1U);
+}
 
 /// Fails to start the first time.
 struct Touchy : TMonoSingleton<Touchy> {
@@ -66,6 +132,10 @@ TEST(MonoSingleton, LivesOnItsPathOrOnAnObjectNamedAfterIt) {
     EXPECT_EQ(AppLoopMgr::S()->object().path(), "[App]/AppLoopMgr");
     EXPECT_EQ(&MainThreadHandler::S()->object(), &AppLoopMgr::S()->object());
     EXPECT_EQ(Homeless::S()->object().path(), "Singleton of Homeless");
+    EXPECT_EQ(ResolutionHelper::S()->object().path(), "[Tools]/ResolutionHelper");
+    // Whatever its size, the screen is as wide as a phone's.
+    EXPECT_FLOAT_EQ(ResolutionHelper::S()->DP2Pixel(360), static_cast<float>(Screen::width()));
+    EXPECT_FLOAT_EQ(ResolutionHelper::S()->Pixel2DP(static_cast<float>(Screen::width())), 360);
     EXPECT_EQ(GameObjectHelper::FindGameObject("[App]/Missing", false, false), nullptr);
 }
 

@@ -9,6 +9,7 @@
 #include "resources/bundles/InstalledBundles.h"
 #include "resources/loading/ResMgr.h"
 #include "resources/toolkit/ResUpdateMgr.h"
+#include "resources/toolkit/ZipMgr.h"
 #include "support/BundleShelf.h"
 #include "support/LoopbackServer.h"
 #include "support/Testing.h"
@@ -130,6 +131,7 @@ TEST_F(ResUpdateMgrTest, AZipYieldsOnlyTheListedBundles) {
     EXPECT_TRUE(Update());
     EXPECT_EQ(TextOf("sloe"), "blue");
     EXPECT_FALSE(std::filesystem::exists(Device::DataFolder() / "escaped"));
+    EXPECT_EQ(ZipMgr::Existing()->object().path(), "[Tools]/ZipMgr");
 }
 
 }  // namespace

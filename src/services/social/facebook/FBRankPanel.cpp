@@ -41,7 +41,7 @@ void FBRankPanel::RefreshList() {
     const bool hasRows = !players.empty();
     setReady2Show(hasRows);
     m_ListView->object().SetActive(hasRows);
-    m_DataArray = hasRows ? players : std::vector<FacebookUserInfo*>();
+    m_DataArray = players;
     if (hasRows) m_ListView->SetDataCount(static_cast<int>(m_DataArray.size()));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/widgets/controls/Button.h"
@@ -37,7 +38,8 @@ private:
     Handle<Button> m_LoginButton;
     Handle<USimpleListView> m_ListView;
     Handle<Button> m_CloseButton;
-    std::vector<FacebookUserInfo*> m_DataArray;
+    /// Shared with the players list, so that a row outlives a rebuild of the list that the panel did not hear of.
+    std::vector<std::shared_ptr<FacebookUserInfo>> m_DataArray;
     bool m_IsReadyShow = false;
     Run<bool> m_ReadyShowCallback;
 };

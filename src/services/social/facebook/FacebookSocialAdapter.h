@@ -53,8 +53,8 @@ public:
     std::string selfUserID() const;
     FacebookUserInfo* selfUserInfo() const { return m_Mgr.GetSelfUserBase(selfUserID()); }
     FacebookUserInfoMgr& fbUserInfoMgr() { return m_Mgr; }
-    const std::vector<FacebookUserInfo*>& allUserInfoList() const { return m_Mgr.allUserInfoList(); }
-    const std::vector<FacebookUserInfo*>& allGamerUserInfoList() const { return m_Mgr.gamerUserInfoList(); }
+    const std::vector<FacebookUserInfoMgr::User>& allUserInfoList() const { return m_Mgr.allUserInfoList(); }
+    const std::vector<FacebookUserInfoMgr::User>& allGamerUserInfoList() const { return m_Mgr.gamerUserInfoList(); }
     bool isRankDataNeedRefresh() const { return isLoggedIn() && m_RankDataTimeRecorder.needRefresh(); }
     bool isFriendsDataNeedRefresh() const { return isLoggedIn() && m_FriendsDataTimeRecorder.needRefresh(); }
 

@@ -13,24 +13,22 @@ FacebookUserInfo* FacebookUserInfoMgr::GetUserBase(const std::string& userID) co
 FacebookUserInfo* FacebookUserInfoMgr::GetUserBase(const std::string& userID, bool create) {
     FacebookUserInfo* user = GetUserBase(userID);
     if (user || !create) return user;
-    auto made = std::make_unique<FacebookUserInfo>();
+    auto made = std::make_shared<FacebookUserInfo>();
     made->userID = userID;
-    user = m_UserInfoDic.emplace(userID, std::move(made)).first->second.get();
-    m_AllUserInfoList.push_back(user);
-    return user;
+    m_AllUserInfoList.push_back(made);
+    return m_UserInfoDic.emplace(userID, std::move(made)).first->second.get();
 }
 
 FacebookUserInfo* FacebookUserInfoMgr::GetNextUserInfoBeyondScore(int score) const {
-    for (FacebookUserInfo* user : m_GamerUserInfoList | std::views::reverse) {
-        if (user->gameSocre > score) return user;
+    for (const User& user : m_GamerUserInfoList | std::views::reverse) {
+        if (user->gameSocre > score) return user.get();
     }
     return nullptr;
 }
 
 void FacebookUserInfoMgr::RebuildGamerList() {
     m_GamerUserInfoList.clear();
-    m_Forgotten.clear();
-    for (FacebookUserInfo* user : m_AllUserInfoList | std::views::reverse) {
+    for (const User& user : m_AllUserInfoList | std::views::reverse) {
         if (user->gameSocre >= 0) m_GamerUserInfoList.push_back(user);
     }
     SortGamerList();
@@ -42,7 +40,6 @@ void FacebookUserInfoMgr::SortGamerList() {
 }
 
 void FacebookUserInfoMgr::ClearAllData() {
-    for (auto& [id, user] : m_UserInfoDic) m_Forgotten.push_back(std::move(user));
     m_UserInfoDic.clear();
     m_AllUserInfoList.clear();
 }

@@ -20,8 +20,12 @@ struct UserInfoBase {
 struct FacebookUserInfo final : UserInfoBase {};
 
 /// Everyone the Facebook layer has heard of, and those of them who have a score, best first.
+///
+/// Entries are shared: whoever keeps one from a list (a leaderboard's rows) keeps it alive, however the lists change.
 class FacebookUserInfoMgr {
 public:
+    using User = std::shared_ptr<FacebookUserInfo>;
+
     FacebookUserInfo* GetUserBase(const std::string& userID) const;
     /// With `create`, an unknown id gets a new entry.
     FacebookUserInfo* GetUserBase(const std::string& userID, bool create);
@@ -29,8 +33,8 @@ public:
     /// The player just ahead of that score: the lowest score above it, or none.
     FacebookUserInfo* GetNextUserInfoBeyondScore(int score) const;
 
-    const std::vector<FacebookUserInfo*>& allUserInfoList() const { return m_AllUserInfoList; }
-    const std::vector<FacebookUserInfo*>& gamerUserInfoList() const { return m_GamerUserInfoList; }
+    const std::vector<User>& allUserInfoList() const { return m_AllUserInfoList; }
+    const std::vector<User>& gamerUserInfoList() const { return m_GamerUserInfoList; }
 
     /// Lists everyone with a score, best first, and numbers their ranks.
     void RebuildGamerList();
@@ -39,11 +43,9 @@ public:
     void ClearAllData();
 
 private:
-    std::unordered_map<std::string, std::unique_ptr<FacebookUserInfo>> m_UserInfoDic;
-    std::vector<FacebookUserInfo*> m_AllUserInfoList;
-    std::vector<FacebookUserInfo*> m_GamerUserInfoList;
-    /// Those forgotten while the players list still shows them.
-    std::vector<std::unique_ptr<FacebookUserInfo>> m_Forgotten;
+    std::unordered_map<std::string, User> m_UserInfoDic;
+    std::vector<User> m_AllUserInfoList;
+    std::vector<User> m_GamerUserInfoList;
 };
 
 }  // namespace Zeb
