@@ -263,6 +263,22 @@ TEST_F(GuideCommands, AFirstStartHidesTheHomeScreensExtrasAndEndsWithThePlayerNo
     EXPECT_FALSE(first->isReady());
 }
 
+TEST_F(GuideCommands, PausesHoldTheScreenAndTheRoadUntilASoundEndsTheirStep) {
+    std::vector<bool> roadStops;
+    EventSystem::S()->Register(EventID::RoadFruitStop,
+                               [&roadStops](int, const EventArgs& args) { roadStops.push_back(args.GetOr(0, false)); });
+    Steps({"701|7|EmptyTrigger|EventPauseCommand;RoadPauseCommand;PlayAudioCommand:buttonSound,1||0|0"});
+    EXPECT_EQ(UIMgr::S()->topPanelHideMask(), PanelHideMask::UnInteractive);
+    EXPECT_EQ(KnifeControl::S()->currentType(), CutType::GuideStop);
+    EXPECT_FALSE(IsFinished());
+
+    RunFor(1);
+    EXPECT_TRUE(IsFinished());
+    EXPECT_EQ(UIMgr::S()->topPanelHideMask(), PanelHideMask::None);
+    EXPECT_NE(KnifeControl::S()->currentType(), CutType::GuideStop);
+    EXPECT_THAT(roadStops, testing::ElementsAre(true, false));
+}
+
 TEST(TapHandPanel, TwoTapsAreGuidedCutsAndTheThirdHandsTheKnifeOver) {
     StartGame();
     ASSERT_TRUE(RunUntil([] { return UIMgr::S()->FindPanel(UIID::TapHandPanel) != nullptr; }, 20));

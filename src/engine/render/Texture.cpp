@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <stdexcept>
+#include <string_view>
+#include <vector>
 
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
@@ -16,18 +19,38 @@ namespace {
 struct Layout {
     GLenum storage;
     GLenum channels;
+    GLenum type;
     int pixelSize;
 };
 
 /// Stored pixels go to the driver in strips of about this size.
 constexpr std::size_t STRIP_SIZE = 256 << 10;
 
+/// A phone's driver need not let a camera draw into half floats; one that does says so by an extension.
+bool DrawsIntoHalfFloats() {
+    static const bool drawable = [] {
+        GLint count = 0;
+        glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+        for (GLint index = 0; index < count; ++index) {
+            const std::string_view name =
+                reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(index)));
+            if (name == "GL_EXT_color_buffer_half_float" || name == "GL_EXT_color_buffer_float") return true;
+        }
+        return false;
+    }();
+    return drawable;
+}
+
 Layout LayoutOf(TextureFormat format) {
+    constexpr Layout RGBA8{GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, 4};
     switch (format) {
-        case TextureFormat::Rgb8: return {GL_RGB8, GL_RGB, 3};
-        case TextureFormat::Alpha8: return {GL_R8, GL_RED, 1};
-        default: return {GL_RGBA8, GL_RGBA, 4};
+        case TextureFormat::Rgb8: return {GL_RGB8, GL_RGB, GL_UNSIGNED_BYTE, 3};
+        case TextureFormat::Alpha8: return {GL_R8, GL_RED, GL_UNSIGNED_BYTE, 1};
+        case TextureFormat::RgbaHalf:
+            return DrawsIntoHalfFloats() ? Layout{GL_RGBA16F, GL_RGBA, GL_HALF_FLOAT, 8} : RGBA8;
+        case TextureFormat::Rgba8: break;
     }
+    return RGBA8;
 }
 
 }  // namespace
@@ -74,8 +97,8 @@ void Texture::Update(int x, int y, int width, int height, ByteSpan pixels) {
     }
     if (m_Object) {
         Bind();
-        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, LayoutOf(m_Format).channels, GL_UNSIGNED_BYTE,
-                        pixels.data());
+        const Layout layout = LayoutOf(m_Format);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, layout.channels, layout.type, pixels.data());
         if (m_MaxMipLevel > 0) {
             glGenerateMipmap(GL_TEXTURE_2D);
         }
@@ -103,10 +126,18 @@ ImageData Texture::ReadPixels() const {
     ReadStoredPixels();
     ImageData image{.width = m_Width, .height = m_Height, .pixels = m_Pixels};
     image.pixels.resize(static_cast<std::size_t>(m_Width) * m_Height * ImageData::CHANNELS);
-    if (m_Object) {
-        const GlObject framebuffer = Attach();
+    if (!m_Object) return image;
+    const GlObject framebuffer = Attach();
+    if (LayoutOf(m_Format).type == GL_UNSIGNED_BYTE) {
         glReadPixels(0, 0, m_Width, m_Height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+        return image;
     }
+    // A driver reads floating-point pictures only as floats.
+    std::vector<float> channels(image.pixels.size());
+    glReadPixels(0, 0, m_Width, m_Height, GL_RGBA, GL_FLOAT, channels.data());
+    std::ranges::transform(channels, image.pixels.begin(), [](float channel) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0F, 1.0F) * UINT8_MAX));
+    });
     return image;
 }
 
@@ -147,7 +178,7 @@ void Texture::SendPixels() const {
     if (!m_StoredPixels) {
         Bytes pixels = std::exchange(m_Pixels, {});
         pixels.resize(SizeOf(m_Width, m_Height));
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, m_Width, m_Height, layout.channels, GL_UNSIGNED_BYTE, pixels.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, m_Width, m_Height, layout.channels, layout.type, pixels.data());
         return;
     }
     const PartReader read = std::exchange(m_StoredPixels, nullptr);
@@ -159,7 +190,7 @@ void Texture::SendPixels() const {
         complete = strip.size() == SizeOf(m_Width, rows);
         // What cannot be read stays transparent.
         strip.resize(SizeOf(m_Width, rows));
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, m_Width, rows, layout.channels, GL_UNSIGNED_BYTE, strip.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, m_Width, rows, layout.channels, layout.type, strip.data());
     }
     if (!complete) {
         EngineLog::Error(fmt::format("Cannot read all the pixels of the texture {}", name()));
@@ -196,8 +227,8 @@ GlObject Texture::Attach() const {
     return framebuffer;
 }
 
-RenderTexture::RenderTexture(int width, int height, bool hasDepth)
-    : Texture(width, height, TextureFormat::Rgba8), m_HasDepth(hasDepth) {}
+RenderTexture::RenderTexture(int width, int height, bool hasDepth, TextureFormat format)
+    : Texture(width, height, format), m_HasDepth(hasDepth) {}
 
 void RenderTexture::BindAsTarget() const {
     if (m_Framebuffer) {

@@ -15,6 +15,9 @@ enum class TextureFormat {
     Rgb8,
     /// One byte a pixel, which shaders read as white with that alpha.
     Alpha8,
+    /// Four half floats a pixel, for a camera to draw into. A driver that cannot draw into them stores eight bits a
+    /// channel instead.
+    RgbaHalf,
 };
 
 ZEB_ENUM(FilterMode, Point, Bilinear);
@@ -37,6 +40,8 @@ public:
 
     int width() const { return m_Width; }
     int height() const { return m_Height; }
+    /// As it was asked for.
+    TextureFormat format() const { return m_Format; }
 
     /// Replaces a rectangle with tightly packed rows in the texture's format, the bottom row first.
     void Update(int x, int y, int width, int height, ByteSpan pixels);
@@ -44,7 +49,7 @@ public:
     void SetFilterMode(FilterMode mode);
     void SetWrapMode(WrapMode mode);
 
-    /// The picture as it is now. Only for Rgba8.
+    /// The picture as it is now, eight bits a channel. Only for Rgba8 and RgbaHalf.
     ImageData ReadPixels() const;
 
     /// Makes this the texture of the active unit, first sending the driver whatever it lacks.
@@ -80,7 +85,7 @@ private:
 /// A texture that a camera draws into.
 class RenderTexture final : public Texture {
 public:
-    RenderTexture(int width, int height, bool hasDepth = true);
+    RenderTexture(int width, int height, bool hasDepth = true, TextureFormat format = TextureFormat::Rgba8);
 
     /// Sends what is drawn from now on here.
     void BindAsTarget() const;

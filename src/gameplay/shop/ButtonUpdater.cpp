@@ -54,7 +54,7 @@ void DrawItemRow(ItemButton& button, const ItemHandler& handler, AbstractPanel& 
     button.m_UsingImage->SetActive(isUsed);
     button.ShowIcon(!handler.isUnlock());
     if (handler.isUnlock()) {
-        button.m_ActionButtonText->SetText(isUsed ? "Used" : "Use");
+        button.m_ActionButtonText->SetText(TDLanguageTable::Get(isUsed ? "Used" : "Use"));
         Apply(isUsed ? IN_USE : CAN_ACT, button, panel);
         return;
     }

@@ -25,7 +25,9 @@ void RenderTextureConfig::Describe(Fields<RenderTextureConfig>& fields) {
 }
 
 std::shared_ptr<RenderTexture> RenderTextureConfig::Allocate() const {
-    auto texture = std::make_shared<RenderTexture>(std::max(m_Size.x, 1), std::max(m_Size.y, 1), m_Depth > 0);
+    const TextureFormat format =
+        m_Format == RenderTextureFormat::ARGBHalf ? TextureFormat::RgbaHalf : TextureFormat::Rgba8;
+    auto texture = std::make_shared<RenderTexture>(std::max(m_Size.x, 1), std::max(m_Size.y, 1), m_Depth > 0, format);
     texture->SetFilterMode(m_FilterMode);
     texture->SetWrapMode(m_WrapMode);
     return texture;

@@ -10,7 +10,7 @@
 
 namespace Zeb {
 
-/// A wish only: the renderer draws into eight bits a channel whatever is asked.
+/// Half floats keep light beyond white; a driver that cannot draw into them gives eight bits a channel.
 ZEB_ENUM(RenderTextureFormat, ARGB32, ARGBHalf);
 
 /// How to make a texture for a camera to draw into.

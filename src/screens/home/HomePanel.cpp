@@ -22,10 +22,6 @@
 namespace Zeb {
 namespace {
 
-/// A gift still to be earned keeps most of its colour: it is the promise at the end of the bar, not a switched-off
-/// button. It only stands still until the bar is full.
-constexpr float WAITING_GIFT_GREY = 0.3F;
-
 void OpenOnClick(Button& button, UIID panel) {
     button.onClick += [panel] {
         SoundControl::S()->PlayButtonClickSound();
@@ -142,7 +138,8 @@ void HomePanel::OnUpdateCutCount() {
 void HomePanel::OnUpdateCutCountReward() {
     const bool available = PlayerInfoMgr::data()->GetCutCountReward();
     m_GetRewardButton->SetInteractable(available);
-    m_GetRewardButtonImage->material()->SetFloat("_Toggle", available ? 0 : WAITING_GIFT_GREY);
+    // The grey shader's switch: a gift still to be earned is grey, one to take in its colours.
+    m_GetRewardButtonImage->material()->SetFloat("_Toggle", available ? 0.0F : 1.0F);
     SceneObject& gift = m_GetRewardButtonImage->object();
     if (!available) {
         m_RewardBoxSequence.Kill();

@@ -109,7 +109,7 @@ void RotaryPanel::FinishSpin() {
     if (!m_Spin) return;
     const Spin spin = *m_Spin;
     m_Turning.Kill();
-    WheelPrize::All().at(spin.sector).Announce();
+    if (const WheelPrize* prize = WheelPrize::Find(spin.sector)) prize->Announce();
     PaySpin();
 
     m_WatchAd->SetInteractable(HasSpinsLeft());
@@ -121,7 +121,7 @@ void RotaryPanel::PaySpin() {
     const auto spin = std::exchange(m_Spin, std::nullopt);
     if (!spin) return;
     if (spin->byVideo) PlayerInfoMgr::data()->AddRotaryTimes(-1);
-    WheelPrize::All().at(spin->sector).Pay();
+    if (const WheelPrize* prize = WheelPrize::Find(spin->sector)) prize->Pay();
 }
 
 }  // namespace Zeb

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "core/numbers/StringHelper.h"
+#include "engine/system/EngineLog.h"
 #include "engine/system/Random.h"
 #include "gameplay/player/PlayerInfoMgr.h"
 #include "resources/audio/SoundControl.h"
@@ -42,10 +43,23 @@ const std::array<WheelPrize, WheelPrize::REWARD_NUM>& WheelPrize::All() {
     return PRIZES;
 }
 
+const WheelPrize* WheelPrize::Find(int sector) {
+    return sector >= 0 && sector < REWARD_NUM ? &PRIZES.at(sector) : nullptr;
+}
+
 int WheelPrize::GetRate() {
-    std::array<int, REWARD_NUM> sums{};
-    std::transform_inclusive_scan(PRIZES.begin(), PRIZES.end(), sums.begin(), std::plus{}, CurrentWeight);
-    return static_cast<int>(std::ranges::upper_bound(sums, Random::Range(0, sums.back())) - sums.begin());
+    Weights weights{};
+    std::ranges::transform(PRIZES, weights.begin(), CurrentWeight);
+    return GetRate(weights);
+}
+
+int WheelPrize::GetRate(const Weights& weights) {
+    Weights sums{};
+    std::inclusive_scan(weights.begin(), weights.end(), sums.begin());
+    const int drawn = Random::Range(0, sums.back());
+    const auto sector = static_cast<int>(std::ranges::upper_bound(sums, drawn) - sums.begin());
+    if (sector == NO_PRIZE) EngineLog::Error("WEIGHT allocate is wrong!!!");
+    return sector;
 }
 
 std::string WheelPrize::Label() const {

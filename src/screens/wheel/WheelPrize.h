@@ -15,8 +15,16 @@ struct WheelPrize {
 
     /// Anticlockwise from the top.
     static const std::array<WheelPrize, REWARD_NUM>& All();
+    /// The sector drawn when the weights allow none; it pays nothing.
+    static constexpr int NO_PRIZE = REWARD_NUM;
+    using Weights = std::array<int, REWARD_NUM>;
+
     /// Draws a sector by weight. Levels of an upgrade that is at its top are never drawn.
     static int GetRate();
+    /// Draws a sector by these weights, or NO_PRIZE when none can be drawn.
+    static int GetRate(const Weights& weights);
+    /// The prize of a sector, or null for NO_PRIZE.
+    static const WheelPrize* Find(int sector);
 
     /// What is written on the sector.
     std::string Label() const;

@@ -63,8 +63,17 @@ void UIMgr::OpenDependPanel(int masterID, UIKey uiID, const PanelCallback& onOpe
     }
     const PanelRef info = LoadPanelInfo(uiID);
     if (!info) return;
-    info->AddMaster(masterID, offset, std::move(args));
-    Present(*info, onOpen);
+    FollowMaster(FindPanelInfo(masterID), *info, onOpen, offset, std::move(args));
+}
+
+void UIMgr::FollowMaster(const PanelRef& master, PanelInfo& info, const PanelCallback& onOpen, int offset,
+                         EventArgs args) {
+    if (!master) {
+        Log::e("DependPanel Can not open with null Parent.");
+        return;
+    }
+    info.AddMaster(master->panelID(), offset, std::move(args));
+    Present(info, onOpen);
 }
 
 UIMgr::PanelRef UIMgr::LoadPanelInfo(UIKey uiID) {
@@ -81,9 +90,18 @@ UIMgr::PanelRef UIMgr::LoadPanelInfo(UIKey uiID) {
     PanelRef info = FindLast(m_CachedPanelList, uiID);
     std::erase(m_CachedPanelList, info);
     if (!info) info = PanelInfo::Allocate(nextPanelID(), uiID.value());
+    AddPanelInfo(info);
+    return info;
+}
+
+void UIMgr::AddPanelInfo(const PanelRef& info) {
+    // Two entries of one record would open, order and close it twice.
+    if (IsPanelOpen(info->panelID())) {
+        Log::e("Already Add Panel to Mgr.");
+        return;
+    }
     m_ActivePanelInfoList.push_back(info);
     SetPanelSortingOrderDirty();
-    return info;
 }
 
 void UIMgr::Present(PanelInfo& info, const PanelCallback& onOpen) {

@@ -102,6 +102,8 @@ private:
 
     static UIRoot* LoadUIRoot();
     PanelRef LoadPanelInfo(UIKey uiID);
+    void AddPanelInfo(const PanelRef& info);
+    void FollowMaster(const PanelRef& master, PanelInfo& info, const PanelCallback& onOpen, int offset, EventArgs args);
     void Present(PanelInfo& info, const PanelCallback& onOpen);
     void ClosePanelInfo(const PanelRef& info);
     bool ShouldCache(const PanelInfo& info) const;

@@ -27,9 +27,13 @@ TEST(GeometryTest, ARectangleIncludesItsEdgesAndGrowsAroundItsCentre) {
     EXPECT_FALSE(rect.IsInRect(1.01f, 0));
     rect.setWidth(4);
     EXPECT_TRUE(rect.IsInRect(-2, 0));
+    // Each move takes the bounds along at once.
     rect.setX(1);
+    EXPECT_EQ(std::make_pair(rect.xMin(), rect.xMax()), std::make_pair(-1.0F, 3.0F));
+    rect.setY(-1);
+    EXPECT_EQ(std::make_pair(rect.yMin(), rect.yMax()), std::make_pair(-2.0F, 0.0F));
     rect.setHeight(4);
-    EXPECT_EQ(std::make_tuple(rect.xMin(), rect.xMax(), rect.yMin(), rect.yMax()), std::make_tuple(-1, 3, -2, 2));
+    EXPECT_EQ(std::make_tuple(rect.xMin(), rect.xMax(), rect.yMin(), rect.yMax()), std::make_tuple(-1, 3, -3, 1));
 }
 
 TEST(GeometryTest, CurveSamplesLeaveOutTheStart) {

@@ -111,8 +111,10 @@ TEST(Drawing, ALitMeshFollowsTheLightAndFadesIntoTheBackdrop) {
     EXPECT_TRUE(Shows(picture, 0, 99, BLUE));
 }
 
-TEST(Drawing, ACameraDrawsIntoATextureThatASpriteShowsInTheSameFrame) {
-    const auto target = std::make_shared<RenderTexture>(100, 100);
+class DrawingInto : public testing::TestWithParam<TextureFormat> {};
+
+TEST_P(DrawingInto, ACameraDrawsIntoATextureThatASpriteShowsInTheSameFrame) {
+    const auto target = std::make_shared<RenderTexture>(100, 100, true, GetParam());
     AddFlatCamera();
     Camera& studio = AddFlatCamera();
     studio.SetLayers({9});
@@ -131,6 +133,11 @@ TEST(Drawing, ACameraDrawsIntoATextureThatASpriteShowsInTheSameFrame) {
     EXPECT_EQ(monitor.bounds().size(), Vec3(40, 40, 0));
     EXPECT_EQ(Graphics::Capture(studio).pixels, target->ReadPixels().pixels);
 }
+
+INSTANTIATE_TEST_SUITE_P(Drawing, DrawingInto, testing::Values(TextureFormat::Rgba8, TextureFormat::RgbaHalf),
+                         [](const testing::TestParamInfo<TextureFormat>& info) {
+                             return info.param == TextureFormat::Rgba8 ? "EightBits" : "HalfFloats";
+                         });
 
 TEST(Drawing, APostEffectRedrawsThePicture) {
     const auto mirror = Material::Create(std::make_shared<Shader>(R"(property _Gain 1

@@ -7,7 +7,9 @@
 #include "gameplay/shop/ItemButton.h"
 #include "gameplay/shop/UpgradeButton.h"
 #include "gameplay/shop/UpgradeTableControl.h"
+#include "support/Tables.h"
 #include "support/Touch.h"
+#include "tables/language/I18Mgr.h"
 
 namespace Zeb::Testing {
 namespace {
@@ -130,6 +132,18 @@ TEST_F(ShopTest, FruitWonWhileItsTabIsHiddenShowsAsUsed) {
     fruit(GOLD_FRUIT).Unlock(true);
     Tap(Part("m_FruitButton"));
     EXPECT_EQ(Item("m_FruitListView", GOLD_FRUIT), "Orange, Green Used disabled marked");
+}
+
+TEST_F(ShopTest, ItemRowsSpeakThePlayersLanguage) {
+    const auto label = [&](int index) {
+        return RowOf<ItemButton>("m_WeaponListView", index).m_ActionButtonText->text();
+    };
+    I18Mgr::S()->SwitchLanguage(SystemLanguage::ChineseSimplified);
+    LoadStartUpTables();
+    Tap(Part("m_WeaponButton"));
+    weapon(GOLD_WEAPON).Unlock(true);
+    EXPECT_EQ(label(0), "使用");
+    EXPECT_EQ(label(GOLD_WEAPON), "使用中");
 }
 
 TEST(ButtonUpdaterTest, AnUnknownClassIsReportedOnce) {

@@ -70,6 +70,11 @@ TEST(SceneBehavioursTest, ModelsOnShowStandApartAndTakeTheirCamerasWithThem) {
     EXPECT_EQ(firstCamera->GetComponent<Camera>()->aspect(), 2);
     EXPECT_EQ(first.GetComponentInChildren<RawImage>()->texture(),
               firstCamera->GetComponent<Camera>()->targetTexture());
+    EXPECT_EQ(firstCamera->GetComponent<Camera>()->targetTexture()->format(), TextureFormat::RgbaHalf);
+    Json eightBits = Json::Parse(SHOW);
+    eightBits["components"]["ModelShow3D"]["m_Config"]["m_Format"] = "ARGB32";
+    SceneObject& plain = Instantiate(Template("Test", eightBits, nullptr));
+    EXPECT_EQ(plain.GetComponentInChildren<RawImage>()->texture()->format(), TextureFormat::Rgba8);
 
     Destroy(&first);
     RunFrames(2);

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/Frame.h"
+#include "engine/render/Material.h"
+#include "engine/widgets/controls/Button.h"
+#include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/text/Text.h"
 #include "gameplay/cutting/KnifeControl.h"
 #include "gameplay/player/PlayerInfoMgr.h"
@@ -47,6 +50,19 @@ TEST_F(HomePanelTest, FlyingGoldIsCreditedInHalvesAndInFull) {
     // Each flight is announced at once, before any of it is credited.
     EXPECT_THAT(totals, ElementsAre("0", "0", "0", "3", "6", "7", "10", "13"));
     EXPECT_EQ(flyers.childCount(), 0);
+}
+
+TEST_F(HomePanelTest, TheLevelGiftIsGreyAndShutUntilTheBarIsFull) {
+    const auto gift = [&] {
+        const SceneObject& image = FieldObject(home, "m_GetRewardButtonImage");
+        return std::pair(FieldObject(home, "m_GetRewardButton").GetComponent<Button>()->interactable(),
+                         image.GetComponent<Image>()->material()->GetFloat("_Toggle"));
+    };
+    EXPECT_EQ(gift(), std::pair(false, 1.0F));
+    player.AddCutCount(player.GetLevelUpCutCount());
+    EXPECT_EQ(gift(), std::pair(true, 0.0F));
+    player.AddLevel(1, 1);
+    EXPECT_EQ(gift(), std::pair(false, 1.0F));
 }
 
 TEST_F(HomePanelTest, GoldInFlightIsInThePauseSaveAndTheQuitSaveOnce) {

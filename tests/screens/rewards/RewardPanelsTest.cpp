@@ -1,3 +1,6 @@
+#include "ads/display/VideoOffer.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Images.h"
 #include "engine/render/Sprite.h"
 #include "engine/widgets/graphics/Image.h"
 #include "screens/ScreenTest.h"
@@ -86,6 +89,25 @@ TEST_F(RewardPanelsTest, TooFewDiamondsBuyNothingAndAnUnfinishedVideoPaysNothing
     EXPECT_EQ(GoldGained(), "0");
     EXPECT_EQ(player.GetDiamondCount(), 19);
     EXPECT_TRUE(panel.hasOpen());
+}
+
+TEST_F(RewardPanelsTest, TheToastOfAnUnfinishedVideoIsDrawnOverTheDialogThatOfferedIt) {
+    const AbstractPanel& panel = OpenAndSettle(UIID::LevelUpPanel);
+    ButtonOf(panel, "m_ADGetButton")->onClick();
+    ASSERT_TRUE(CloseAd(Watch::NotAtAll));
+    RunFor(0.3);
+    const AbstractPanel* toasts = UIMgr::S()->FindPanel(EngineUI::FloatMessagePanel);
+    ASSERT_NE(toasts, nullptr);
+    SceneObject& toast = FieldObject(*toasts, "m_Root").child(0);
+    ASSERT_EQ(toast.GetComponentInChildren<Text>()->text(), FINISH_WATCHING_THE_VIDEO);
+
+    // The toast's left end lies over the dialog's ribbon and clear of its words: its own dark brown must show there,
+    // not the ribbon's red nor the dialog's dimming.
+    const Rect area = RectTransform::Of(&toast)->screenRect();
+    const glm::ivec3 seen(Images::PixelAt(Graphics::CaptureScreen(), static_cast<int>(area.x + area.height / 4),
+                                          static_cast<int>(area.center().y)));
+    const glm::ivec3 off = glm::abs(seen - glm::ivec3(0x4A, 0x24, 0x10));
+    EXPECT_LE(std::max({off.r, off.g, off.b}), 16) << seen.r << " " << seen.g << " " << seen.b;
 }
 
 TEST_F(RewardPanelsTest, AnOpenedCaseHolds200To299CutsAndTenToNineteenDiamondsAndPaysThemOnce) {

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <set>
 
+#include "core/numbers/StringHelper.h"
 #include "screens/ScreenTest.h"
 #include "screens/wheel/RotaryPanel.h"
 #include "screens/wheel/WheelPrize.h"
@@ -30,6 +31,13 @@ constexpr std::array<Prize, SECTORS> PRIZES{{{"GoldsGet", 400},
                                              {"GoldsGet", 250},
                                              {"DiamondsGet", 0, 10}}};
 
+/// What the reward notice says under its picture, as it says it for every other prize.
+std::string NoticeOf(const Prize& prize, const BigInteger& cutPrice) {
+    if (prize.cuts > 0) return "Get " + StringHelper::FormatBigMoney(cutPrice * prize.cuts);
+    if (prize.diamonds > 0) return "Get " + std::to_string(prize.diamonds);
+    return "Level + " + std::to_string(prize.autoCutSpeedLevels + prize.cutPriceLevels);
+}
+
 TEST_F(RotaryPanelTest, ThePointerStopsOnThePrizeThatIsPaid) {
     const AbstractPanel& wheel = OpenAndSettle(UIID::RotaryPanel);
     const Transform& turntable = FieldObject(wheel, "rotaryRectT").transform();
@@ -55,6 +63,7 @@ TEST_F(RotaryPanelTest, ThePointerStopsOnThePrizeThatIsPaid) {
         const AbstractPanel* notice = UIMgr::S()->FindPanel(UIID::GetRewardPanel);
         ASSERT_NE(notice, nullptr);
         EXPECT_EQ(TextOf(*notice, "m_RewardText"), prize.picture);
+        EXPECT_EQ(TextOf(*notice, "m_DescribeText"), NoticeOf(prize, cutPrice));
         EXPECT_EQ((player.GetGoldCount() - gold).ToString(), (cutPrice * prize.cuts).ToString());
         EXPECT_EQ(player.GetDiamondCount() - diamonds, prize.diamonds);
         EXPECT_EQ(Upgrade(UpgradeType::AutoCutSpeed).GetLevel() - autoCutSpeed, prize.autoCutSpeedLevels);
@@ -84,6 +93,13 @@ TEST_F(RotaryPanelTest, SectorsWinByWeightAndLevelsOfAnUpgradeAtItsTopNever) {
     EXPECT_EQ(capped[1], 0);
     EXPECT_EQ(capped[3], 0);
     EXPECT_NEAR(capped[5], 4.0 / 12, 0.02);
+}
+
+TEST_F(RotaryPanelTest, WeightsThatLeaveNoSectorAreReportedAndPayNothing) {
+    EXPECT_EQ(WheelPrize::GetRate(WheelPrize::Weights{}), WheelPrize::NO_PRIZE);
+    EXPECT_EQ(WheelPrize::Find(WheelPrize::NO_PRIZE), nullptr);
+    EXPECT_EQ(log.Count("WEIGHT allocate is wrong!!!"), 1);
+    log.Clear();
 }
 
 TEST_F(RotaryPanelTest, TheLastVideoSpinLocksItsButtonAndDiamondsStillSpin) {
