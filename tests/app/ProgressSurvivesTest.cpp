@@ -289,7 +289,7 @@ TEST_F(ProgressSurvives, AFileOfProgressThatCannotBeReadStopsTheGameAndIsLeftAsI
             FaultyDisk::Watch(file, Fault::Fail, 0);
             try {
                 const DataFolderLock lock(ProgressLocations());
-            } catch (const DataFolderLock::Unusable& refusal) {
+            } catch (const Files::Unreadable& refusal) {
                 return std::string(refusal.what());
             }
             return std::string("started");
@@ -305,7 +305,7 @@ TEST_F(ProgressSurvives, AFileOfProgressThatCannotBeReadStopsTheGameAndIsLeftAsI
             }
             try {
                 PlayerInfoMgr::Load();
-            } catch (const DataFolderLock::Unusable& refusal) {
+            } catch (const Files::Unreadable& refusal) {
                 return std::string(refusal.what());
             }
             return std::string("loaded");

@@ -143,18 +143,21 @@ TEST(Preferences, ADamagedStoreKeepsEveryGoodLineAndIsKeptAside) {
         ASSERT_TRUE(Files::WriteSafely(Preferences::Location(), bytes));
         Preferences::Reload();
         EXPECT_EQ(KeptPreferences(), kept);
-        ASSERT_EQ(log.errors().size(), 1);
-        for (const std::string& problem : logged) EXPECT_THAT(log.errors()[0], testing::HasSubstr(problem));
+        const std::vector<std::string> warnings = log.lines(Severity::Warning);
+        ASSERT_EQ(warnings.size(), 1);
+        for (const std::string& problem : logged) EXPECT_THAT(warnings[0], testing::HasSubstr(problem));
         const std::string aside =
             Preferences::Location().string() + ".damaged" + (copy > 0 ? std::to_string(copy + 1) : "");
-        EXPECT_THAT(log.errors()[0], testing::EndsWith(aside));
+        EXPECT_THAT(warnings[0], testing::EndsWith(aside));
         EXPECT_EQ(Files::Read(aside), bytes);
+        // Until the good lines are written, a crash must find the file where it was.
+        EXPECT_EQ(Files::Read(Preferences::Location()), bytes);
 
         // What was kept is written at the next save, though nothing has changed since.
         ASSERT_TRUE(Preferences::Save());
         Preferences::Reload();
         EXPECT_EQ(KeptPreferences(), kept);
-        EXPECT_EQ(log.errors().size(), 1);
+        EXPECT_EQ(log.lines(Severity::Warning).size(), 1);
     }
 }
 
@@ -174,9 +177,9 @@ TEST(Preferences, AStoreThatIsNoPlainFileOrTooLargeIsKeptAsideUnread) {
         const LogCapture log;
         Preferences::Reload();
         EXPECT_FALSE(Preferences::Has("a"));
-        ASSERT_EQ(log.errors().size(), 1);
-        EXPECT_THAT(log.errors()[0], testing::AnyOf(testing::HasSubstr("it is not a plain file"),
-                                                    testing::HasSubstr("it is larger than any save")));
+        ASSERT_EQ(log.lines(Severity::Warning).size(), 1);
+        EXPECT_THAT(log.lines(Severity::Warning)[0], testing::AnyOf(testing::HasSubstr("it is not a plain file"),
+                                                                    testing::HasSubstr("it is larger than any save")));
         EXPECT_FALSE(std::filesystem::exists(path));
         Preferences::SetInt("a", 1);
         ASSERT_TRUE(Preferences::Save());
