@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <functional>
@@ -275,6 +276,26 @@ TEST_F(ProgressSurvives, AFailureAtEachStepOfTheWritesAndTheNextPause) {
         EXPECT_EQ(InChild(LoadedState).output, Expected(Decode(retried.output), Fault::Fail));
         RestoreDataFolder(oldState());
     }
+}
+
+// Tests run as root, who may write anywhere: only the faulty disk can show that the game asks before it plays.
+TEST_F(ProgressSurvives, ADataFolderWithoutWriteAccessStopsTheGame) {
+    const Ending refused = InChild([] {
+        FaultyDisk::Watch(Device::DataFolder());
+        { const DataFolderLock lock(ProgressLocations()); }
+        const std::vector<FaultyDisk::Step> steps = FaultyDisk::Stop();
+        const auto check = std::ranges::find(steps, "write access", &FaultyDisk::Step::what);
+        if (check == steps.end()) return std::string("never asked");
+        FaultyDisk::Watch(Device::DataFolder(), Fault::Fail, static_cast<int>(check - steps.begin()));
+        try {
+            const DataFolderLock lock(ProgressLocations());
+        } catch (const DataFolderLock::Unusable& refusal) {
+            return std::string(refusal.what());
+        }
+        return std::string("started");
+    });
+    EXPECT_EQ(refused.output,
+              fmt::format("Zeb cannot keep its data in {}: Permission denied.", Device::DataFolder().string()));
 }
 
 // As after a run with another user's rights, or on a failing disk: the files are intact, but this game cannot open

@@ -55,6 +55,27 @@ TEST(Files, AWriteThatFailsHalfwayLeavesTheOldBytes) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
+// Whatever the game writes it must be able to read again: one limit governs both.
+TEST(Files, PlayerStateLargerThanCanBeReadIsNotWritten) {
+    const auto path = Device::DataFolder() / "save";
+    ASSERT_TRUE(Files::WriteStored(path, "last good"));
+    const LogCapture log;
+    EXPECT_FALSE(Files::WriteStored(path, std::string(Files::MAX_STORED_BYTES + 1, 'x')));
+    EXPECT_TRUE(log.Has("more than the 67108864 that any save may hold"));
+    EXPECT_EQ(Files::Read(path), "last good");
+
+    ASSERT_TRUE(Files::WriteStored(path, std::string(Files::MAX_STORED_BYTES, 'x')));
+    EXPECT_EQ(Files::ReadStored(path).state, Files::Stored::State::Read);
+}
+
+// A relative path would put the progress under whatever folder the game was started from.
+TEST(Device, ARelativeDataFolderIsIgnored) {
+    const std::filesystem::path home = Device::DataFolder().parent_path();
+    setenv("HOME", home.c_str(), 1);
+    setenv("XDG_DATA_HOME", "rel/data", 1);
+    EXPECT_EQ(Device::DataFolder(), home / ".local/share/zeb");
+}
+
 TEST(Preferences, ValuesOfEveryKindSurviveARestart) {
     const std::string awkward = "tab\t line\n return\r slash\\n \xFF 中文 " + std::string(1, 0) + " end\n";
     Preferences::SetInt("int", std::numeric_limits<int>::min());
