@@ -3,7 +3,6 @@
 #include <concepts>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -56,6 +55,7 @@ public:
         File().Reject("it holds no save of this game", "the player starts afresh");
         ResetAsNew();
     }
+
     /// Writes the object if it has changed. A failure is reported to `SaveFailures`, and the object stays dirty, so the
     /// next save tries again.
     static void Save(bool force = false) {

@@ -223,7 +223,7 @@ int rename(const char* from, const char* to) {
 
 // Root may write anywhere, so only here can a test find out whether the game asks before it relies on writing.
 int access(const char* path, int mode) {
-    const std::optional<Fault> fault = path && (mode & W_OK) ? Begin("write access", path) : std::nullopt;
+    const std::optional<Fault> fault = (mode & W_OK) ? Begin("write access", path) : std::nullopt;
     if (Ends(fault)) EndNow(*fault);
     if (fault == Fault::Fail) return Refuse(EACCES);
     const int result = Real<int(const char*, int)>("access")(path, mode);

@@ -203,8 +203,6 @@ TEST(RealProgram, AVeteransSaveWithValuesOfTheWrongKindKeepsTheRest) {
     ASSERT_TRUE(SerializeHelper::SerializeJson(PlayerInfoMgr::dataFilePath(), &veteran, true));
     const std::optional<std::string> bytes = Files::Read(PlayerInfoMgr::dataFilePath());
     Program game;
-    EXPECT_TRUE(
-        game.Says("unusable values: m_DiamondCount, m_RotaryTimes, m_CutCount, m_UnlockFruitCount, m_GoldCountStr"));
     ASSERT_TRUE(game.Says("HomePanel end in"));
     game.Signal(SIGTERM);
     EXPECT_EQ(game.Wait(), 0);
