@@ -5,9 +5,10 @@
 #include <vector>
 
 /// Stands between this program and its file system. While it watches a folder, each open, write, sync, rename and
-/// question of write access there is a step, and one chosen step can end the process on the spot, as a crash or a power cut would, or fail as
-/// a full disk or a folder without write access does. The real calls do the rest, and what they have made durable is
-/// kept aside, so that a power cut can leave the folder as the disk would hold it once the power is back.
+/// question of write access there is a step, and one chosen step can end the process on the spot, as a crash or a power
+/// cut would, or fail as a full disk or a folder without write access does. The real calls do the rest, and what they
+/// have made durable is kept aside, so that a power cut can leave the folder as the disk would hold it once the power
+/// is back.
 namespace Zeb::Testing::FaultyDisk {
 
 enum class Fault {
