@@ -5,17 +5,13 @@
 
 #include "core/helpers/TextUtil.h"
 #include "core/log/Log.h"
-#include "engine/system/DataFolderLock.h"
 #include "engine/system/Files.h"
 #include "resources/files/FilePath.h"
 
 namespace Zeb {
 namespace {
 
-bool HoldsNothing(const std::string& path) {
-    std::error_code error;
-    return std::filesystem::file_size(path, error) == 0 || error == std::errc::no_such_file_or_directory;
-}
+constexpr std::string_view AFRESH = "the player starts afresh";
 
 }  // namespace
 
@@ -30,32 +26,40 @@ std::string DataClassFile::PathOf(std::string_view fullTypeName, bool hashed) {
 
 std::optional<std::string> DataClassFile::Read() {
     using State = Files::Stored::State;
-    Files::Stored stored = Files::ReadStored(m_Path);
-    switch (stored.state) {
-        case State::Read: return std::move(stored.bytes);
-        case State::Missing: return std::nullopt;
-        case State::Damaged: Log::e("The save {0} is damaged: {1}", m_Path, stored.problem); return std::nullopt;
-        case State::Unreadable: break;
+    Files::Stored stored = Files::ReadProgress(m_Path);
+    if (stored.state == State::Damaged) {
+        m_Move = true;
+        m_Fault = stored.problem;
+        m_Instead = AFRESH;
+        KeepAside();
+        return std::nullopt;
     }
-    throw DataFolderLock::Unreadable(m_Path, stored.problem);
+    m_Read = stored.state == State::Read ? std::optional(std::move(stored.bytes)) : std::nullopt;
+    return m_Read;
 }
 
-void DataClassFile::Reject() {
-    m_HoldsRejected = true;
-    MakeWritable();
+void DataClassFile::Reject(std::string_view fault, std::string_view instead) {
+    if (!m_Read || m_Read->empty()) return;
+    m_Move = false;
+    m_Fault = fault;
+    m_Instead = instead;
+    KeepAside();
 }
 
 bool DataClassFile::MakeWritable() {
-    if (m_HoldsRejected && !HoldsNothing(m_Path)) {
-        const auto kept = Files::KeepAside(m_Path);
-        if (!kept) {
-            Log::e("Not saving: the unreadable save {0} can't be moved aside", m_Path);
-            return false;
-        }
-        Log::w("The unreadable save is kept as {0}", kept->string());
+    if (m_Fault) {
+        KeepAside();
+        if (m_Fault) Log::e("Not saving: {0} would be written over before it is kept aside", m_Path);
     }
-    m_HoldsRejected = false;
-    return true;
+    return !m_Fault;
+}
+
+void DataClassFile::KeepAside() {
+    const auto asRead = m_Move ? std::nullopt : std::optional<std::string_view>(*m_Read);
+    if (Files::SetAside(m_Path, *m_Fault, m_Instead, asRead)) {
+        m_Fault.reset();
+        m_Read.reset();
+    }
 }
 
 }  // namespace Zeb

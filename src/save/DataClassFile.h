@@ -6,7 +6,8 @@
 
 namespace Zeb {
 
-/// The place of one data class's save file, and the promise that a file we could not use is never overwritten.
+/// The place of one data class's save file, and the promise that a file we could not use is never overwritten before
+/// it is kept aside.
 class DataClassFile {
 public:
     /// The folder of all save files, made on first use.
@@ -18,18 +19,27 @@ public:
 
     const std::string& path() const { return m_Path; }
 
-    /// The file's bytes; nothing when it is missing, or is logged as damaged for being no plain file or larger than any
-    /// save. Throws DataFolderLock::Unusable, and leaves the file alone, when it cannot be read.
+    /// The file's bytes; nothing when it is missing, or when it is damaged for being no plain file or larger than any
+    /// save, and then it is kept aside. Throws Files::Unreadable, and leaves the file alone, when it cannot be read.
     std::optional<std::string> Read();
 
-    /// Moves the file, unless it is missing or empty, to another name, where it can still be recovered.
-    void Reject();
-    /// False while a rejected file cannot be moved out of the way; each call tries again.
+    /// Keeps the bytes that Read gave aside, unless there were none: `fault` says what is wrong with them, `instead`
+    /// what the game does about it. The file itself stays until the next save replaces it.
+    void Reject(std::string_view fault, std::string_view instead);
+    /// False while a rejected file could not be kept aside; each call tries again.
     bool MakeWritable();
 
 private:
+    void KeepAside();
+
     std::string m_Path;
-    bool m_HoldsRejected = false;
+    /// The bytes last read.
+    std::optional<std::string> m_Read;
+    /// Why the file must be kept aside before it is written over, while it has not been.
+    std::optional<std::string> m_Fault;
+    std::string m_Instead;
+    /// Whether to move the file, whose bytes were never read, rather than copy them.
+    bool m_Move = false;
 };
 
 }  // namespace Zeb

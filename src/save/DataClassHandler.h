@@ -3,9 +3,9 @@
 #include <concepts>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "core/log/Log.h"
 #include "engine/system/SaveFailures.h"
@@ -27,25 +27,32 @@ public:
     /// Null before `Load`.
     static T* data() { return s_Data.get(); }
 
-    /// Reads the file, once. Without a usable one the player starts afresh, and the unusable one is kept aside. A file
-    /// that cannot be read at all throws DataFolderLock::Unusable and stays as it is, since it may hold good progress.
+    /// Reads the file, once. A value that cannot be used costs only its own field; without a usable file the player
+    /// starts afresh. Either way the file as it was is kept aside. A file that cannot be read at all throws
+    /// Files::Unreadable and stays as it is, since it may hold good progress.
     static void Load() {
         if (s_Data) {
             return;
         }
-        if (const std::optional<std::string> bytes = File().Read()) {
-            std::istringstream text(*bytes);
-            s_Data = SerializeHelper::DeserializeJson<T>(&text, ENCRY);
+        // Read while the package is as it was at the start, and kept for every save to come.
+        if (ENCRY) {
+            SerializeHelper::PrepareCipher();
+        }
+        std::vector<std::string> badFields;
+        if (const std::optional<std::string> bytes = File().Read(); bytes && !bytes->empty()) {
+            s_Data = SerializeHelper::DeserializeSave<T>(*bytes, ENCRY, badFields);
         }
         if (s_Data) {
             try {
+                for (std::string& field : badFields) s_Data->NoteBadField(std::move(field));
                 s_Data->OnDataLoadFinish();
+                KeepAsideIfRepaired();
                 return;
             } catch (const std::exception& failure) {
                 Log::e(failure);
             }
         }
-        File().Reject();
+        File().Reject("it holds no save of this game", "the player starts afresh");
         ResetAsNew();
     }
 
@@ -84,6 +91,16 @@ public:
     }
 
 private:
+    static void KeepAsideIfRepaired() {
+        const std::vector<std::string>& fields = s_Data->badFields();
+        if (fields.empty()) return;
+        std::string named;
+        for (const std::string& field : fields) named += (named.empty() ? "" : ", ") + field;
+        File().Reject("unusable values: " + named, "those take their first values and all else is kept");
+        // So that the next save writes what was kept.
+        s_Data->SetDataDirty();
+    }
+
     static DataClassFile& File() {
         static_assert(std::derived_from<T, IDataClass>);
         static DataClassFile file(GetDataFilePathByType(typeid(T)) + s_FileNameKey);

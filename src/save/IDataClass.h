@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "core/Prelude.h"
 #include "engine/system/Handle.h"
 
@@ -43,6 +46,13 @@ public:
     virtual void InitWithEmptyData() {}
     /// Builds what follows from the saved fields, for fresh and loaded objects alike. Throwing rejects the file.
     virtual void OnDataLoadFinish() {}
+
+    /// The saved fields whose values could not be used and took their first values. The file as it was is kept aside.
+    const std::vector<std::string>& badFields() const { return m_BadFields; }
+    void NoteBadField(std::string field) { m_BadFields.push_back(std::move(field)); }
+
+private:
+    std::vector<std::string> m_BadFields;
 };
 
 }  // namespace Zeb

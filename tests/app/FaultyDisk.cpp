@@ -16,8 +16,8 @@
 #include "app/DurableDisk.h"
 #include "engine/system/Immortal.h"
 
-// This file defines the C library's own open, write, fsync, rename, mkdir and close for the whole program. Each passes
-// the call on to the next definition, the real one, unless a watched step is due for its fault.
+// This file defines the C library's own open, write, fsync, rename, access, mkdir and close for the whole program. Each
+// passes the call on to the next definition, the real one, unless a watched step is due for its fault.
 
 namespace Zeb::Testing::FaultyDisk {
 namespace {
@@ -218,6 +218,15 @@ int rename(const char* from, const char* to) {
     if (Ends(fault)) EndNow(*fault);
     if (fault == Fault::Fail) return Refuse(EACCES);
     const int result = Real<int(const char*, const char*)>("rename")(from, to);
+    return fault ? End(result) : result;
+}
+
+// Root may write anywhere, so only here can a test find out whether the game asks before it relies on writing.
+int access(const char* path, int mode) {
+    const std::optional<Fault> fault = (mode & W_OK) ? Begin("write access", path) : std::nullopt;
+    if (Ends(fault)) EndNow(*fault);
+    if (fault == Fault::Fail) return Refuse(EACCES);
+    const int result = Real<int(const char*, int)>("access")(path, mode);
     return fault ? End(result) : result;
 }
 

@@ -4,17 +4,18 @@
 #include <string>
 #include <vector>
 
-/// Stands between this program and its file system. While it watches a folder, each open, write, sync and rename
-/// there is a step, and one chosen step can end the process on the spot, as a crash or a power cut would, or fail as
-/// a full disk or a folder without write access does. The real calls do the rest, and what they have made durable is
-/// kept aside, so that a power cut can leave the folder as the disk would hold it once the power is back.
+/// Stands between this program and its file system. While it watches a folder, each open, write, sync, rename and
+/// question of write access there is a step, and one chosen step can end the process on the spot, as a crash or a power
+/// cut would, or fail as a full disk or a folder without write access does. The real calls do the rest, and what they
+/// have made durable is kept aside, so that a power cut can leave the folder as the disk would hold it once the power
+/// is back.
 namespace Zeb::Testing::FaultyDisk {
 
 enum class Fault {
     None,
     /// SIGKILL before the step; a write first writes half its bytes.
     Kill,
-    /// The step fails: ENOSPC for a write or a sync, EACCES for an open or a rename.
+    /// The step fails: ENOSPC for a write or a sync, EACCES for an open, a rename or write access.
     Fail,
     /// A kill, after which the folder holds only what was synced: file bytes as of each file's last sync, names as of
     /// their folder's. Bytes written since are lost.

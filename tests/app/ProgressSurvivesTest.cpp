@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <functional>
@@ -277,6 +278,26 @@ TEST_F(ProgressSurvives, AFailureAtEachStepOfTheWritesAndTheNextPause) {
     }
 }
 
+// Tests run as root, who may write anywhere: only the faulty disk can show that the game asks before it plays.
+TEST_F(ProgressSurvives, ADataFolderWithoutWriteAccessStopsTheGame) {
+    const Ending refused = InChild([] {
+        FaultyDisk::Watch(Device::DataFolder());
+        { const DataFolderLock lock(ProgressLocations()); }
+        const std::vector<FaultyDisk::Step> steps = FaultyDisk::Stop();
+        const auto check = std::ranges::find(steps, "write access", &FaultyDisk::Step::what);
+        if (check == steps.end()) return std::string("never asked");
+        FaultyDisk::Watch(Device::DataFolder(), Fault::Fail, static_cast<int>(check - steps.begin()));
+        try {
+            const DataFolderLock lock(ProgressLocations());
+        } catch (const DataFolderLock::Unusable& refusal) {
+            return std::string(refusal.what());
+        }
+        return std::string("started");
+    });
+    EXPECT_EQ(refused.output,
+              fmt::format("Zeb cannot keep its data in {}: Permission denied.", Device::DataFolder().string()));
+}
+
 // As after a run with another user's rights, or on a failing disk: the files are intact, but this game cannot open
 // them.
 TEST_F(ProgressSurvives, AFileOfProgressThatCannotBeReadStopsTheGameAndIsLeftAsItIs) {
@@ -289,7 +310,7 @@ TEST_F(ProgressSurvives, AFileOfProgressThatCannotBeReadStopsTheGameAndIsLeftAsI
             FaultyDisk::Watch(file, Fault::Fail, 0);
             try {
                 const DataFolderLock lock(ProgressLocations());
-            } catch (const DataFolderLock::Unusable& refusal) {
+            } catch (const Files::Unreadable& refusal) {
                 return std::string(refusal.what());
             }
             return std::string("started");
@@ -305,7 +326,7 @@ TEST_F(ProgressSurvives, AFileOfProgressThatCannotBeReadStopsTheGameAndIsLeftAsI
             }
             try {
                 PlayerInfoMgr::Load();
-            } catch (const DataFolderLock::Unusable& refusal) {
+            } catch (const Files::Unreadable& refusal) {
                 return std::string(refusal.what());
             }
             return std::string("loaded");

@@ -170,3 +170,88 @@ TEST(RealProgram, SaysWhyItCannotBeginWithoutItsConfigurations) {
 
 }  // namespace
 }  // namespace Zeb::Testing
+
+namespace Zeb::Testing {
+namespace {
+
+/// The real `zeb` and its package, copied where the test may change them.
+struct OwnCopy {
+    OwnCopy() {
+        for (const char* file : {"zeb", "zeb.apk"}) std::filesystem::copy(Device::ExecutableFolder() / file, path());
+    }
+    const std::filesystem::path& path() const { return folder.path(); }
+    std::filesystem::path package() const { return path() / "zeb.apk"; }
+
+    TemporaryFolder folder;
+};
+
+/// Plays until the cuts show on the settings panel's answer, then changes the package and ends the game.
+int PlayThenQuitAfter(const OwnCopy& copy, const std::function<void()>& changePackage) {
+    Program game(copy.path());
+    EXPECT_TRUE(game.Says("HomePanel end in"));
+    DoToWindow("mousemove --window %1 270 400 click --repeat 20 --delay 200 1");
+    DoToWindow("mousemove --window %1 492 45 click 1");
+    EXPECT_TRUE(game.Says("SettingPanel show in"));
+    changePackage();
+    game.Signal(SIGTERM);
+    return game.Wait();
+}
+
+// What a save needs is read once at start: another build copied over the package, or one cut short, costs nothing.
+TEST(RealProgram, APackageChangedDuringPlayCostsNoSave) {
+    UseVirtualDisplay();
+    SkipTutorial();
+    const OwnCopy copy;
+    const std::filesystem::path good = copy.path() / "good.apk";
+    const std::filesystem::path other = copy.path() / "other.apk";
+    std::filesystem::copy_file(copy.package(), good);
+    ASSERT_TRUE(Files::WriteSafely(other, "not the package this game was started from"));
+    // As cp does it: the file that the game has open is itself changed.
+    const auto copyInPlace = [](const std::filesystem::path& from, const std::filesystem::path& to) {
+        std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
+    };
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"cut short", [&] { std::filesystem::resize_file(copy.package(), 0); }},
+        {"another copied over it", [&] { copyInPlace(other, copy.package()); }},
+    };
+    for (const auto& [name, change] : changes) {
+        copyInPlace(good, copy.package());
+        std::filesystem::remove(PlayerInfoMgr::dataFilePath());
+        EXPECT_EQ(PlayThenQuitAfter(copy, change), 0) << name;
+        EXPECT_GT(SavedPlayer().At("m_CutCount").AsInt(), 0) << name;
+    }
+}
+
+// One value of the wrong kind costs that value; the veteran keeps the rest.
+TEST(RealProgram, AVeteransSaveWithValuesOfTheWrongKindKeepsTheRest) {
+    UseVirtualDisplay();
+    SkipTutorial();
+    const Json veteran = Json::Parse(R"({"m_IsNewPlayer": false, "m_GoldCountStr": "abc", "m_Level": 9,
+        "m_ReBornCount": 2, "m_DiamondCount": 0.5, "m_RotaryTimes": 2147483648, "m_CutCount": null,
+        "m_UnlockFruitCount": "50", "m_UpgradeInfoList": [{"Group": 0, "m_Level": 7}]})");
+    ASSERT_TRUE(SerializeHelper::SerializeJson(PlayerInfoMgr::dataFilePath(), &veteran, true));
+    const std::optional<std::string> bytes = Files::Read(PlayerInfoMgr::dataFilePath());
+    Program game;
+    ASSERT_TRUE(game.Says("HomePanel end in"));
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(), 0);
+
+    const Json saved = SavedPlayer();
+    EXPECT_EQ(saved.At("m_Level").AsInt(), 9);
+    EXPECT_EQ(saved.At("m_ReBornCount").AsInt(), 2);
+    EXPECT_EQ(saved.At("m_UpgradeInfoList").AsArray().at(0).At("m_Level").AsInt(), 7);
+    EXPECT_EQ(saved.At("m_DiamondCount").AsInt(), 0);
+    EXPECT_EQ(Files::Read(PlayerInfoMgr::dataFilePath() + ".damaged"), bytes);
+}
+
+// With no home folder there is nowhere to keep progress, and the current folder is no place for it.
+TEST(RealProgram, RefusesToStartWithoutAHomeFolder) {
+    // A user that the system does not know, so that it has no home folder either.
+    Program game(Device::ExecutableFolder(),
+                 "-u HOME XDG_DATA_HOME=relative/data setpriv --reuid=48611 --regid=48611 --clear-groups");
+    EXPECT_TRUE(game.Says("Zeb could not start: HOME names no folder"));
+    EXPECT_EQ(game.Wait(), 1);
+}
+
+}  // namespace
+}  // namespace Zeb::Testing

@@ -1,7 +1,8 @@
 // The player's save file. The first byte chooses whether the rest is the file as it lies on the disk, or the JSON
 // inside it, which is then enciphered with the game's own settings so that the fuzzer can reach the fields.
 
-#include <sstream>
+#include <string>
+#include <vector>
 
 #include "FuzzSupport.h"
 #include "core/crypto/EncryptUtil.h"
@@ -15,8 +16,8 @@ namespace {
 
 /// As the handler loads a file: a player that fails to finish loading is no player.
 std::unique_ptr<PlayerInfo> Load(const std::string& file) {
-    std::istringstream stream(file);
-    auto player = SerializeHelper::DeserializeJson<PlayerInfo>(&stream, true);
+    std::vector<std::string> badFields;
+    auto player = SerializeHelper::DeserializeSave<PlayerInfo>(file, true, badFields);
     try {
         if (player) player->OnDataLoadFinish();
         return player;

@@ -138,11 +138,31 @@ INSTANTIATE_TEST_SUITE_P(DataClass, DamagedSave,
                          testing::Values(Damage{"NotBase64", "?!", "DeserializeJson Failed!"},
                                          Damage{"Truncated", Enciphered(R"({"coins":123456,"level":2})").substr(0, 24),
                                                 "DeserializeJson Failed!"},
-                                         Damage{"TextForNumber", Enciphered(R"({"coins":"many"})"),
-                                                "DeserializeJson Failed!"},
                                          Damage{"NoObject", Enciphered("null"), "DeserializeJson Failed!"},
                                          Damage{"Rejected", Enciphered(R"({"coins":-1})"), "in debt"}),
                          testing::PrintToStringParamName());
+
+class WrongKindOfValue : public testing::TestWithParam<std::string_view> {};
+
+// One value of the wrong kind must not cost a veteran everything else.
+TEST_P(WrongKindOfValue, TakesItsFirstValueAndTheRestIsKept) {
+    const std::string bytes = Enciphered(fmt::format(R"({{"coins":{},"level":7}})", GetParam()));
+    Store(bytes);
+    const LogCapture log;
+    Handler::Load();
+
+    EXPECT_EQ(Handler::data()->coins, 0);
+    EXPECT_EQ(Handler::data()->level, 7);
+    EXPECT_THAT(Handler::data()->badFields(), testing::ElementsAre("coins"));
+    EXPECT_TRUE(log.Has("The saved coins cannot be used"));
+    EXPECT_EQ(Files::Read(Handler::dataFilePath() + ".damaged"), bytes);
+    // The file stays until the save that replaces it, so that a crash meanwhile costs nothing.
+    EXPECT_EQ(Files::Read(Handler::dataFilePath()), bytes);
+    Handler::Save();
+    EXPECT_EQ(SavedCoins(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(DataClass, WrongKindOfValue, testing::Values("0.5", "2147483648", "null", R"("50")", "[]"));
 
 TEST(DataClass, AnEmptyFileIsSilentlyReplaced) {
     const LogCapture log;

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -33,6 +35,20 @@ TEST(DataRecord, SavesChangesAtOnceAndKeepsTheOrderOfKeys) {
     record->Reset();
     record->Save();
     EXPECT_EQ(TextOnDisk(), "");
+}
+
+TEST(DataRecord, StaysDirtyUntilAWriteSucceeds) {
+    IDataRecord* record = DataRecord::S();
+    const std::filesystem::path obstacle = Preferences::Location().string() + ".tmp";
+    std::filesystem::create_directories(obstacle / "in the way");
+    record->SetBool("guide_2", true);
+    record->Save();
+    std::filesystem::remove_all(obstacle);
+    // What the preferences still held in memory is gone: only the record store can know it has more to write.
+    EXPECT_EQ(TextOnDisk(), "nothing");
+
+    record->Save();
+    EXPECT_EQ(TextOnDisk(), "|guide_2:1");
 }
 
 TEST(DataRecord, ReadsWhatItCanOfOddText) {

@@ -35,13 +35,22 @@ void CheckFolder(const std::filesystem::path& folder) {
     if (access(folder.c_str(), W_OK | X_OK) != 0) throw CannotKeep(folder, errno);
 }
 
+/// Opens the file and no more: reading it is for its owner, who also keeps aside what is damaged.
+void CheckFile(const std::filesystem::path& file) {
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0) {
+        if (errno == ENOENT) return;
+        throw Files::Unreadable(file, std::strerror(errno));
+    }
+    // Opening a pipe or a device may wait or do anything.
+    if (!S_ISREG(status.st_mode)) return;
+    const FileDescriptor opened(file, O_RDONLY | O_NONBLOCK);
+    if (!opened.isOpen()) throw Files::Unreadable(file, std::strerror(errno));
+}
+
 void CheckContents(const DataFolderLock::Contents& contents) {
     for (const std::filesystem::path& folder : contents.folders) CheckFolder(folder);
-    for (const std::filesystem::path& file : contents.files) {
-        const Files::Stored stored = Files::ReadStored(file);
-        // What is damaged is for its owner to keep aside.
-        if (stored.state == Files::Stored::State::Unreadable) throw DataFolderLock::Unreadable(file, stored.problem);
-    }
+    for (const std::filesystem::path& file : contents.files) CheckFile(file);
 }
 
 }  // namespace
@@ -60,11 +69,6 @@ DataFolderLock::DataFolderLock(const Contents& contents) : m_Folder(Device::Data
                                          Device::PRODUCT_NAME, folder.string()));
     }
     CheckContents(contents);
-}
-
-DataFolderLock::Unusable DataFolderLock::Unreadable(const std::filesystem::path& file, std::string_view problem) {
-    return Unusable(
-        fmt::format("{} cannot read the player's progress in {}: {}.", Device::PRODUCT_NAME, Shown(file), problem));
 }
 
 }  // namespace Zeb::Engine

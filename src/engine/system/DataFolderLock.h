@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <stdexcept>
-#include <string_view>
 #include <vector>
 
 #include "engine/system/FileDescriptor.h"
@@ -10,7 +9,7 @@
 namespace Zeb::Engine {
 
 /// Keeps a second game off the data folder, where each would overwrite the other's saves, and a game off a folder that
-/// would keep none of its saves or could not read those it holds. The system lets go of the lock when the process
+/// would keep none of its saves or could not open those it holds. The system lets go of the lock when the process
 /// ends, however it ends.
 class DataFolderLock {
 public:
@@ -30,13 +29,9 @@ public:
         std::vector<std::filesystem::path> files;
     };
 
-    /// Throws AlreadyRunning when another game holds the folder, and Unusable when the folder or one of the contents'
-    /// folders cannot be written, or one of their files is there but cannot be read.
+    /// Throws AlreadyRunning when another game holds the folder, Unusable when the folder or one of the contents'
+    /// folders cannot be written, and Files::Unreadable when one of their files is there but cannot be opened.
     explicit DataFolderLock(const Contents& contents = {});
-
-    /// The refusal of a file of progress that is there but cannot be read, for `problem`. Such a file is left as it
-    /// is: it may well hold everything the player has done.
-    static Unusable Unreadable(const std::filesystem::path& file, std::string_view problem);
 
 private:
     FileDescriptor m_Folder;

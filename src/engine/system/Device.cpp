@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <optional>
 #include <sstream>
+#include <stdexcept>
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -39,12 +41,22 @@ std::string_view Environment(const char* name) {
     return value ? value : "";
 }
 
+/// A relative path would put the progress wherever the game happens to be started from, so it is no path at all.
+std::optional<fs::path> AbsolutePath(std::string_view path) {
+    return !path.empty() && fs::path(path).is_absolute() ? std::optional<fs::path>(path) : std::nullopt;
+}
+
 fs::path HomeFolder() {
-    if (const std::string_view home = Environment("HOME"); !home.empty()) {
-        return home;
+    if (auto home = AbsolutePath(Environment("HOME"))) {
+        return *home;
     }
     const passwd* user = getpwuid(getuid());
-    return user ? user->pw_dir : fs::current_path();
+    if (auto home = AbsolutePath(user && user->pw_dir ? user->pw_dir : "")) {
+        return *home;
+    }
+    throw std::runtime_error(fmt::format(
+        "{} could not start: HOME names no folder, and without one there is nowhere to keep the player's progress.",
+        PRODUCT_NAME));
 }
 
 utsname Kernel() {
@@ -61,8 +73,8 @@ bool OpenOnDesktop(const std::string& url) {
 }  // namespace
 
 fs::path DataFolder() {
-    const fs::path chosen = Environment("XDG_DATA_HOME");
-    fs::path folder = (chosen.empty() ? HomeFolder() / ".local/share" : fs::absolute(chosen)) / "zeb";
+    const std::optional<fs::path> chosen = AbsolutePath(Environment("XDG_DATA_HOME"));
+    fs::path folder = (chosen ? *chosen : HomeFolder() / ".local/share") / "zeb";
     // A folder that cannot be made is reported by the first write into it.
     static_cast<void>(Files::MakeFolders(folder));
     return folder;

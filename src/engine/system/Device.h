@@ -15,7 +15,9 @@ inline constexpr std::string_view PRODUCT_NAME = "Zeb";
 inline constexpr std::string_view APPLICATION_ID = "com.zeb.game";
 inline constexpr std::string_view APPLICATION_VERSION = "1.0.0";
 
-/// Where player data lives: $XDG_DATA_HOME/zeb, by default ~/.local/share/zeb. Made when missing; no final slash.
+/// Where player data lives: $XDG_DATA_HOME/zeb, by default ~/.local/share/zeb. Made when missing; no final slash. A
+/// relative path in either variable is ignored; with no home folder at all this throws, since no progress could be
+/// kept.
 std::filesystem::path DataFolder();
 
 /// The folder of the running program, which also holds its package.

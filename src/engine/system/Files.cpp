@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <sys/stat.h>
 
+#include "engine/system/Device.h"
 #include "engine/system/EngineLog.h"
 #include "engine/system/FileDescriptor.h"
 
@@ -125,6 +126,25 @@ Stored ReadStored(const fs::path& path) {
     return stored;
 }
 
+Unreadable::Unreadable(const fs::path& file, std::string_view problem)
+    : std::runtime_error(fmt::format("{} cannot read the player's progress in {}: {}.", Device::PRODUCT_NAME,
+                                     file.lexically_normal().string(), problem)) {}
+
+Stored ReadProgress(const fs::path& path) {
+    Stored stored = ReadStored(path);
+    if (stored.state == Stored::State::Unreadable) throw Unreadable(path, stored.problem);
+    return stored;
+}
+
+bool WriteStored(const fs::path& path, std::string_view bytes) {
+    if (bytes.size() > MAX_STORED_BYTES) {
+        EngineLog::Error(fmt::format("Cannot write {}: its {} bytes are more than the {} that any save may hold",
+                                     path.string(), bytes.size(), MAX_STORED_BYTES));
+        return false;
+    }
+    return WriteSafely(path, bytes);
+}
+
 bool WriteSafely(const fs::path& path, std::string_view bytes) {
     const fs::path temporary = path.string() + ".tmp";
     const std::error_code error = Replace(path, temporary, bytes);
@@ -135,14 +155,30 @@ bool WriteSafely(const fs::path& path, std::string_view bytes) {
     return !error;
 }
 
-std::optional<fs::path> KeepAside(const fs::path& path) {
+std::optional<fs::path> SetAside(const fs::path& path, std::string_view fault, std::string_view instead,
+                                 std::optional<std::string_view> asRead) {
+    const fs::path file = path.lexically_normal();
+    fs::path aside = file.string() + ".damaged";
     std::error_code error;
-    fs::path aside = path.string() + ".damaged";
-    for (int copy = 2; fs::exists(aside, error); ++copy) {
-        aside = fmt::format("{}.damaged{}", path.string(), copy);
+    for (int copy = 2; fs::exists(fs::symlink_status(aside, error)); ++copy) {
+        aside = fmt::format("{}.damaged{}", file.string(), copy);
     }
-    fs::rename(path, aside, error);
-    return error ? std::nullopt : std::optional(aside);
+    error.clear();
+    if (asRead) {
+        // Written whole before anything replaces the file, so that at no moment is the copy all there is.
+        if (!WriteSafely(aside, *asRead)) error = std::make_error_code(std::errc::io_error);
+    } else {
+        fs::rename(file, aside, error);
+        if (!error) error = SyncFolder(file.has_parent_path() ? file.parent_path() : ".");
+    }
+    if (error) {
+        EngineLog::Error(fmt::format("{} cannot be used ({}), nor be kept aside ({}), so {}", file.string(), fault,
+                                     error.message(), instead));
+        return std::nullopt;
+    }
+    EngineLog::Warning(
+        fmt::format("{} cannot be used ({}), so {}; it is kept as {}", file.string(), fault, instead, aside.string()));
+    return aside;
 }
 
 std::optional<std::filesystem::path> PathInside(const std::filesystem::path& folder, std::string_view name) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -13,7 +14,8 @@ namespace Zeb::Engine::Files {
 /// The file's bytes; nothing when it is missing or cannot be read to its end.
 std::optional<std::string> Read(const std::filesystem::path& path);
 
-/// Larger than any file of player state that the game writes.
+/// The most that a file of player state may hold. Larger ones are neither written nor read, so that whatever the game
+/// writes it can read again.
 constexpr std::uintmax_t MAX_STORED_BYTES = std::uintmax_t{64} << 20U;
 
 /// A file of player state as `ReadStored` found it.
@@ -32,6 +34,19 @@ struct Stored {
 /// good progress, so the caller leaves it where it is.
 Stored ReadStored(const std::filesystem::path& path);
 
+/// The refusal to go on without a file of player state that is there but cannot be read: it may well hold everything
+/// the player has done, so it is left as it is. Its message is one sentence, fit to show to the player.
+struct Unreadable : std::runtime_error {
+    Unreadable(const std::filesystem::path& file, std::string_view problem);
+};
+
+/// As ReadStored, but throws Unreadable for a file that is there and cannot be read.
+Stored ReadProgress(const std::filesystem::path& path);
+
+/// As WriteSafely, for a file of player state: bytes beyond MAX_STORED_BYTES are not written, and the file keeps what
+/// it held. A refusal is logged.
+[[nodiscard]] bool WriteStored(const std::filesystem::path& path, std::string_view bytes);
+
 /// Replaces the file, making its folder if need be, so that a crash or a power cut at any moment leaves either the old
 /// bytes or the new. Everything that stores player state goes through here. A failure is logged with its reason.
 [[nodiscard]] bool WriteSafely(const std::filesystem::path& path, std::string_view bytes);
@@ -40,9 +55,14 @@ Stored ReadStored(const std::filesystem::path& path);
 /// away a folder and the files since written into it. Nothing to do for a folder that is there.
 std::error_code MakeFolders(const std::filesystem::path& folder);
 
-/// Renames a damaged file to "<name>.damaged" (then ".damaged2" and so on), out of the way of the next write.
-/// Returns the new path, or nothing when the file could not be moved.
-std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path);
+/// Keeps a file that cannot be used under the name "<name>.damaged" (then ".damaged2" and so on), for whoever wants to
+/// look into it, and logs what was wrong with it (`fault`), what the game does `instead`, and where the file is now.
+/// Without `asRead`, the file is moved out of the way. With the bytes that were read from it, they are written to the
+/// new name and the file stays where it is until the next write replaces it, so that a crash before then leaves it to
+/// the next start as it was. Returns the new name, or nothing, also logged, when the file could not be kept.
+std::optional<std::filesystem::path> SetAside(const std::filesystem::path& path, std::string_view fault,
+                                              std::string_view instead,
+                                              std::optional<std::string_view> asRead = std::nullopt);
 
 /// Where a name from outside leads below the folder; nothing when it is absolute, climbs out, or names no file.
 std::optional<std::filesystem::path> PathInside(const std::filesystem::path& folder, std::string_view name);

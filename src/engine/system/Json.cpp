@@ -132,7 +132,11 @@ double Widen(float value) {
 }  // namespace
 
 JsonError JsonError::Within(std::string_view place) const {
-    return JsonError(fmt::format("{}: {}", place, what()));
+    JsonError within(fmt::format("{}: {}", place, what()));
+    within.m_Place.reserve(m_Place.size() + 1);
+    within.m_Place.emplace_back(place);
+    within.m_Place.insert(within.m_Place.end(), m_Place.begin(), m_Place.end());
+    return within;
 }
 
 Json::Json() noexcept = default;

@@ -17,6 +17,12 @@ public:
 
     /// The same error, with the place that holds it named in front.
     JsonError Within(std::string_view place) const;
+
+    /// Where in the document the error is, outermost first: member names, and "[index]" for elements of a list.
+    const std::vector<std::string>& place() const { return m_Place; }
+
+private:
+    std::vector<std::string> m_Place;
 };
 
 /// A JSON value. Members keep their order. The typed accessors raise JsonError for a value of another kind.

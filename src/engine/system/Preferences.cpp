@@ -31,6 +31,23 @@ bool s_HasChanged = false;
 /// Whether the file is there but could not be read.
 bool s_IsUnread = false;
 
+/// A damaged file that is yet to be kept aside, which must happen before it is written over.
+struct Damage {
+    std::string fault;
+    std::string instead;
+    /// Its bytes; nothing when it was not read, and is moved aside instead.
+    std::optional<std::string> bytes;
+};
+std::optional<Damage> s_Damage;
+
+/// Whether the damaged file, if any, is now kept aside.
+bool KeepDamageAside() {
+    if (s_Damage && Files::SetAside(Location(), s_Damage->fault, s_Damage->instead, s_Damage->bytes)) {
+        s_Damage.reset();
+    }
+    return !s_Damage;
+}
+
 std::string Escape(std::string_view text) {
     std::string escaped;
     for (const char character : text) {
@@ -244,8 +261,9 @@ bool Save() {
     if (!s_HasChanged) {
         return true;
     }
-    // A file that could not be read may hold more than the store does, so it is never written over.
-    if (!s_IsUnread && Files::WriteSafely(Location(), Format(Store()))) {
+    // A file that could not be read may hold more than the store does, so it is never written over; nor is a damaged
+    // one before it is kept aside.
+    if (!s_IsUnread && KeepDamageAside() && Files::WriteStored(Location(), Format(Store()))) {
         s_HasChanged = false;
         return true;
     }
@@ -257,6 +275,7 @@ void Reload() {
     using State = Files::Stored::State;
     s_Values.emplace();
     s_HasChanged = false;
+    s_Damage.reset();
     const std::filesystem::path path = Location();
     const Files::Stored stored = Files::ReadStored(path);
     s_IsUnread = stored.state == State::Unreadable;
@@ -268,16 +287,20 @@ void Reload() {
     if (stored.state == State::Missing) {
         return;
     }
-    Parsed parsed = stored.state == State::Read ? Parse(stored.bytes) : Parsed{{}, {stored.problem}};
+    const bool read = stored.state == State::Read;
+    Parsed parsed = read ? Parse(stored.bytes) : Parsed{{}, {stored.problem}};
     s_Values = std::move(parsed.values);
     if (parsed.problems.empty()) {
         return;
     }
-    // The next save writes what was kept, and the old file stays for whoever wants to look into it.
+    // The file stays in its place until the next save writes what was kept over it, so that a crash meanwhile costs
+    // nothing; a copy stays for whoever wants to look into it.
     s_HasChanged = true;
-    const std::filesystem::path kept = Files::KeepAside(path).value_or(path);
-    EngineLog::Error(fmt::format("The preferences were damaged ({}); values kept: {}; the old file is {}",
-                                 fmt::join(parsed.problems, "; "), s_Values->size(), kept.string()));
+    s_Damage = Damage{fmt::format("{}", fmt::join(parsed.problems, "; ")),
+                      read ? fmt::format("the {} good values in it are kept", s_Values->size())
+                           : std::string("the preferences start afresh"),
+                      read ? std::optional(stored.bytes) : std::nullopt};
+    KeepDamageAside();
 }
 
 std::filesystem::path Location() {

@@ -25,8 +25,8 @@ void Clear();
 /// again. A file that was there but could not be read is never written over.
 bool Save();
 
-/// Drops unsaved changes and reads the file again. Of a damaged file the store keeps every line that makes sense; the
-/// file is kept aside, what was wrong with it is logged, and the next save writes what was kept.
+/// Drops unsaved changes and reads the file again. Of a damaged file the store keeps every line that makes sense; a
+/// copy of the file is kept aside, what was wrong with it is logged, and the next save writes what was kept over it.
 void Reload();
 
 std::filesystem::path Location();

@@ -65,8 +65,13 @@ void PlayerInfo::InitWithEmptyData() {
 }
 
 void PlayerInfo::OnDataLoadFinish() {
-    // There is no guessing what garbled gold stood for: this throws, and the file is kept aside.
-    SetGoldCount(m_GoldCountStr.empty() ? BigInteger() : BigInteger(m_GoldCountStr));
+    // There is no guessing what garbled gold stood for; the rest of the save is still the player's. A debt is no
+    // gold at all.
+    const bool debt = m_GoldCountStr.starts_with('-');
+    const std::optional<BigInteger> gold =
+        m_GoldCountStr.empty() ? BigInteger() : ParseAmount(std::string_view(m_GoldCountStr).substr(debt ? 1 : 0));
+    if (!gold) NoteBadField("m_GoldCountStr");
+    SetGoldCount(debt ? BigInteger() : gold.value_or(BigInteger()));
     if (!m_UpgradeInfoHelper) {
         AdoptSavedRecords();
         RepairProgress();

@@ -106,13 +106,7 @@ std::optional<FileMgr::ExternalFile> FileMgr::ReadExternal(const std::string& pa
 }
 
 void FileMgr::SetAsideExternal(const std::string& path, std::string_view fault) {
-    const std::filesystem::path file = std::filesystem::path(path).lexically_normal();
-    if (const std::optional<std::filesystem::path> kept = Files::KeepAside(file)) {
-        Log::w("{0} cannot be used ({1}), so the packaged copy is; it is kept as {2}", file.string(), fault,
-               kept->string());
-    } else {
-        Log::e("{0} cannot be used ({1}), nor be moved aside; the packaged copy is used", file.string(), fault);
-    }
+    static_cast<void>(Files::SetAside(path, fault, "the packaged copy is used"));
 }
 
 std::unique_ptr<std::istream> FileMgr::OpenReadStream(const std::string& path) const {

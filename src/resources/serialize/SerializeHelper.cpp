@@ -1,5 +1,6 @@
 #include "resources/serialize/SerializeHelper.h"
 
+#include <charconv>
 #include <filesystem>
 #include <istream>
 #include <iterator>
@@ -19,12 +20,53 @@ namespace {
 
 constexpr std::string_view JSON_FAILED = "DeserializeJson Failed!";
 
-AssetRef<SaveConfig> LoadSaveConfig() {
-    AssetRef<SaveConfig> config = Assets::Load<SaveConfig>("Config/SaveConfig");
-    if (!config) {
-        throw std::runtime_error("Not Find Save Config File!");
+/// More than this many values of the wrong kind, and the file is no save of this game.
+constexpr std::size_t MAX_BAD_VALUES = 64;
+
+/// Read from the package once and kept: the package may be replaced, or cut short, under a running game, and that must
+/// never cost a save.
+const SaveConfig& Cipher() {
+    static const AssetRef<SaveConfig> CONFIG = [] {
+        AssetRef<SaveConfig> config = Assets::Load<SaveConfig>("Config/SaveConfig");
+        if (!config) {
+            throw std::runtime_error("Not Find Save Config File!");
+        }
+        return config;
+    }();
+    return *CONFIG;
+}
+
+/// Removes the member that holds the error's place, so that its field keeps the value its class gives it. A bad element
+/// of a list takes the whole list. Returns the member's place, as "m_List[2].m_Member"; nothing when no member holds
+/// it.
+std::optional<std::string> DropBadValue(Json& document, const JsonError& error) {
+    Json* node = &document;
+    Json* owner = nullptr;
+    std::string member;
+    std::string place;
+    std::string ownerPlace;
+    for (const std::string& step : error.place()) {
+        if (node->isObject()) {
+            Json* value = node->Find(step);
+            if (!value) break;
+            owner = node;
+            member = step;
+            place += (place.empty() ? "" : ".") + step;
+            ownerPlace = place;
+            node = value;
+        } else if (std::size_t index = 0;
+                   node->isArray() && step.starts_with('[') &&
+                   std::from_chars(step.data() + 1, step.data() + step.size(), index).ec == std::errc() &&
+                   index < node->AsArray().size()) {
+            place += step;
+            node = &node->AsArray()[index];
+        } else {
+            break;
+        }
     }
-    return config;
+    if (!owner) return std::nullopt;
+    owner->Erase(member);
+    return ownerPlace;
 }
 
 bool CheckPath(std::string_view operation, const std::string& path) {
@@ -58,8 +100,7 @@ bool ReadJson(const std::function<std::string()>& fetch, bool encry, const std::
             return false;
         }
         if (encry) {
-            const AssetRef<SaveConfig> config = LoadSaveConfig();
-            text = EncryptUtil::UnAesStr(text, config->key, config->iv);
+            text = EncryptUtil::UnAesStr(text, Cipher().key, Cipher().iv);
         }
         fill(Json::Parse(text));
         return true;
@@ -86,12 +127,39 @@ bool SerializeHelper::WriteJson(const std::string& path, const Json& json, bool 
     try {
         std::string text = json.ToString(Json::Fractions::FifteenDigits);
         if (encry) {
-            const AssetRef<SaveConfig> config = LoadSaveConfig();
-            text = EncryptUtil::AesStr(text, config->key, config->iv);
+            text = EncryptUtil::AesStr(text, Cipher().key, Cipher().iv);
         }
-        return Files::WriteSafely(path, text);
+        return Files::WriteStored(path, text);
     } catch (const std::exception& failure) {
         Log::e(failure);
+        return false;
+    }
+}
+
+void SerializeHelper::PrepareCipher() {
+    Cipher();
+}
+
+bool SerializeHelper::ReadSave(std::string_view bytes, bool encry, std::vector<std::string>& badFields,
+                               const Filler& fill) {
+    try {
+        Json document = Json::Parse(encry ? EncryptUtil::UnAesStr(std::string(bytes), Cipher().key, Cipher().iv)
+                                          : std::string(bytes));
+        while (true) {
+            try {
+                fill(document);
+                return true;
+            } catch (const JsonError& error) {
+                const std::optional<std::string> field =
+                    badFields.size() < MAX_BAD_VALUES ? DropBadValue(document, error) : std::nullopt;
+                if (!field) throw;
+                Log::e("The saved {0} cannot be used ({1}); it takes its first value", *field, error.what());
+                badFields.push_back(*field);
+            }
+        }
+    } catch (const std::exception& failure) {
+        Log::e(failure);
+        Log::w(JSON_FAILED);
         return false;
     }
 }

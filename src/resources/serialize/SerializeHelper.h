@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/Prelude.h"
 #include "engine/scene/Fields.h"
@@ -32,6 +34,21 @@ public:
     static std::unique_ptr<T> DeserializeJson(std::istream* stream, bool encry) {
         return Make<T>([&](const Filler& fill) { return ReadJsonStream(stream, encry, fill); });
     }
+
+    /// Reads the bytes of a save. A value of the wrong kind costs only its own field, which keeps the value that T's
+    /// creation gives it, and is logged and named in `badFields`. Null, with a logged error, for bytes that hold no T.
+    template <class T>
+    static std::unique_ptr<T> DeserializeSave(std::string_view bytes, bool encry, std::vector<std::string>& badFields) {
+        std::unique_ptr<T> object;
+        const bool read = ReadSave(bytes, encry, badFields, [&](const Json& json) {
+            object = std::make_unique<T>();
+            FromJson(json, *object, {.skipUnknown = true});
+        });
+        return read ? std::move(object) : nullptr;
+    }
+
+    /// Reads the cipher settings now, so that no later save depends on the package. Throws when it has none.
+    static void PrepareCipher();
 
     /// Reads a downloaded or packaged file, as `FileMgr` finds it.
     template <class T>
@@ -69,6 +86,7 @@ private:
     static bool CheckArguments(std::string_view operation, const std::string& path, const void* obj);
     static bool WriteJson(const std::string& path, const Json& json, bool encry);
     static bool WriteXml(const std::string& path, const std::string& rootName, const Json& json);
+    static bool ReadSave(std::string_view bytes, bool encry, std::vector<std::string>& badFields, const Filler& fill);
     static bool ReadJsonFile(const std::string& path, bool encry, const Filler& fill);
     static bool ReadJsonStream(std::istream* stream, bool encry, const Filler& fill);
     static bool ReadJsonResource(const std::string& path, bool encry, const Filler& fill);

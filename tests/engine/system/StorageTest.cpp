@@ -55,6 +55,27 @@ TEST(Files, AWriteThatFailsHalfwayLeavesTheOldBytes) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
+// Whatever the game writes it must be able to read again: one limit governs both.
+TEST(Files, PlayerStateLargerThanCanBeReadIsNotWritten) {
+    const auto path = Device::DataFolder() / "save";
+    ASSERT_TRUE(Files::WriteStored(path, "last good"));
+    const LogCapture log;
+    EXPECT_FALSE(Files::WriteStored(path, std::string(Files::MAX_STORED_BYTES + 1, 'x')));
+    EXPECT_TRUE(log.Has("more than the 67108864 that any save may hold"));
+    EXPECT_EQ(Files::Read(path), "last good");
+
+    ASSERT_TRUE(Files::WriteStored(path, std::string(Files::MAX_STORED_BYTES, 'x')));
+    EXPECT_EQ(Files::ReadStored(path).state, Files::Stored::State::Read);
+}
+
+// A relative path would put the progress under whatever folder the game was started from.
+TEST(Device, ARelativeDataFolderIsIgnored) {
+    const std::filesystem::path home = Device::DataFolder().parent_path();
+    setenv("HOME", home.c_str(), 1);
+    setenv("XDG_DATA_HOME", "rel/data", 1);
+    EXPECT_EQ(Device::DataFolder(), home / ".local/share/zeb");
+}
+
 TEST(Preferences, ValuesOfEveryKindSurviveARestart) {
     const std::string awkward = "tab\t line\n return\r slash\\n \xFF 中文 " + std::string(1, 0) + " end\n";
     Preferences::SetInt("int", std::numeric_limits<int>::min());
@@ -143,18 +164,21 @@ TEST(Preferences, ADamagedStoreKeepsEveryGoodLineAndIsKeptAside) {
         ASSERT_TRUE(Files::WriteSafely(Preferences::Location(), bytes));
         Preferences::Reload();
         EXPECT_EQ(KeptPreferences(), kept);
-        ASSERT_EQ(log.errors().size(), 1);
-        for (const std::string& problem : logged) EXPECT_THAT(log.errors()[0], testing::HasSubstr(problem));
+        const std::vector<std::string> warnings = log.lines(Severity::Warning);
+        ASSERT_EQ(warnings.size(), 1);
+        for (const std::string& problem : logged) EXPECT_THAT(warnings[0], testing::HasSubstr(problem));
         const std::string aside =
             Preferences::Location().string() + ".damaged" + (copy > 0 ? std::to_string(copy + 1) : "");
-        EXPECT_THAT(log.errors()[0], testing::EndsWith(aside));
+        EXPECT_THAT(warnings[0], testing::EndsWith(aside));
         EXPECT_EQ(Files::Read(aside), bytes);
+        // Until the good lines are written, a crash must find the file where it was.
+        EXPECT_EQ(Files::Read(Preferences::Location()), bytes);
 
         // What was kept is written at the next save, though nothing has changed since.
         ASSERT_TRUE(Preferences::Save());
         Preferences::Reload();
         EXPECT_EQ(KeptPreferences(), kept);
-        EXPECT_EQ(log.errors().size(), 1);
+        EXPECT_EQ(log.lines(Severity::Warning).size(), 1);
     }
 }
 
@@ -174,9 +198,9 @@ TEST(Preferences, AStoreThatIsNoPlainFileOrTooLargeIsKeptAsideUnread) {
         const LogCapture log;
         Preferences::Reload();
         EXPECT_FALSE(Preferences::Has("a"));
-        ASSERT_EQ(log.errors().size(), 1);
-        EXPECT_THAT(log.errors()[0], testing::AnyOf(testing::HasSubstr("it is not a plain file"),
-                                                    testing::HasSubstr("it is larger than any save")));
+        ASSERT_EQ(log.lines(Severity::Warning).size(), 1);
+        EXPECT_THAT(log.lines(Severity::Warning)[0], testing::AnyOf(testing::HasSubstr("it is not a plain file"),
+                                                                    testing::HasSubstr("it is larger than any save")));
         EXPECT_FALSE(std::filesystem::exists(path));
         Preferences::SetInt("a", 1);
         ASSERT_TRUE(Preferences::Save());

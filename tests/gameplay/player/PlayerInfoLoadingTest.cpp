@@ -1,5 +1,7 @@
 #include <filesystem>
 
+#include <gmock/gmock.h>
+
 #include "gameplay/player/PlayerFixture.h"
 #include "support/Tables.h"
 
@@ -59,11 +61,21 @@ TEST_F(PlayerLoadingTest, AnUpgradeKeepsItsSavedValueUntilItsLevelChanges) {
     EXPECT_EQ(UpgradeInfoHelper::GetCutPrice(), 2);
 }
 
-TEST_F(PlayerLoadingTest, GarbledGoldPutsTheSaveAsideAndStartsAfresh) {
-    EXPECT_EQ(LoadSave(R"({"m_GoldCountStr": "12x", "m_Level": 9})").m_Level, 1);
+// Each costs its own value and no more; the save as it was is kept aside.
+TEST_F(PlayerLoadingTest, GarbledGoldOrARecordsValueOfTheWrongKindCostsOnlyThatValue) {
+    const LogCapture log;
+    LoadSave(R"({"m_GoldCountStr": "12x", "m_Level": 9, "m_DiamondCount": 0.5, "m_UpgradeInfoList": [
+        {"Group": 0, "m_Level": "two", "m_MaxLevel": 9}, {"Group": 1, "m_Level": 4, "m_MaxLevel": 9}]})");
+
+    EXPECT_EQ(player().m_Level, 9);
+    EXPECT_EQ(player().GetGoldCount(), 0);
+    EXPECT_EQ(player().GetDiamondCount(), 0);
+    EXPECT_EQ(upgrade(UpgradeType::CriticalChance).m_Level, 4);
+    EXPECT_THAT(player().badFields(),
+                testing::ElementsAre("m_DiamondCount", "m_UpgradeInfoList[0].m_Level", "m_GoldCountStr"));
+    EXPECT_TRUE(log.Has("unusable values: m_DiamondCount, m_UpgradeInfoList[0].m_Level, m_GoldCountStr"));
     PlayerInfoMgr::Save();
     EXPECT_EQ(SaveFileCount(), 2);
-    EXPECT_EQ(FruitOnRoad(), "Watermelon");
 }
 
 TEST_F(PlayerLoadingTest, ABrokenTableLeavesTheSaveAlone) {

@@ -30,7 +30,7 @@ TEST(InstalledBundles, TheGamesOwnAssetsLoadByBareName) {
 TEST(InstalledBundles, ABuildTimeOffByMoreThanOneMeansANewInstall) {
     InstalledBundles::LoadTable();
     const int built = Preferences::GetInt(InstalledBundles::INNER_RES_BUILDTIME);
-    for (const auto& [drift, answer] : {std::pair(1, "False"), {-1, "False"}, {2, "True"}}) {
+    for (const auto& [drift, answer] : {std::pair(1, "False"), {-1, "False"}, {2, "True"}, {-2, "True"}}) {
         const LogCapture log;
         Preferences::SetInt(InstalledBundles::INNER_RES_BUILDTIME, built + drift);
         InstalledBundles::LoadTable();
