@@ -24,12 +24,21 @@ DataFolderLock::Unusable CannotKeep(const std::filesystem::path& folder, int err
         fmt::format("{} cannot keep its data in {}: {}.", Device::PRODUCT_NAME, Shown(folder), std::strerror(error)));
 }
 
+/// Whether a path that cannot be followed (`error`) names nothing at all. A link to nothing stands for a file or folder
+/// that is elsewhere, such as on a drive not mounted now: starting afresh would write over the link and lose the way
+/// back to the player's progress.
+bool IsAbsent(const std::filesystem::path& path, int error) {
+    struct stat link {};
+    return error == ENOENT && lstat(path.c_str(), &link) != 0;
+}
+
 /// A folder that is not there yet is made when it is first written to.
 void CheckFolder(const std::filesystem::path& folder) {
     struct stat status {};
     if (stat(folder.c_str(), &status) != 0) {
-        if (errno == ENOENT) return;
-        throw CannotKeep(folder, errno);
+        const int error = errno;
+        if (IsAbsent(folder, error)) return;
+        throw CannotKeep(folder, error);
     }
     if (!S_ISDIR(status.st_mode)) throw CannotKeep(folder, ENOTDIR);
     if (access(folder.c_str(), W_OK | X_OK) != 0) throw CannotKeep(folder, errno);
@@ -39,8 +48,9 @@ void CheckFolder(const std::filesystem::path& folder) {
 void CheckFile(const std::filesystem::path& file) {
     struct stat status {};
     if (stat(file.c_str(), &status) != 0) {
-        if (errno == ENOENT) return;
-        throw Files::Unreadable(file, std::strerror(errno));
+        const int error = errno;
+        if (IsAbsent(file, error)) return;
+        throw Files::Unreadable(file, std::strerror(error));
     }
     // Opening a pipe or a device may wait or do anything.
     if (!S_ISREG(status.st_mode)) return;

@@ -1,9 +1,12 @@
 #include "engine/system/EngineLog.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <map>
 #include <mutex>
 
+#include <poll.h>
 #include <unistd.h>
 
 #include "engine/system/Immortal.h"
@@ -21,10 +24,21 @@ struct LogState {
     bool notifying = false;
 };
 
+/// Whether the log can take a piece of up to PIPE_BUF bytes now. A reader that stops reading (a pager left open, a
+/// terminal paused) fills its pipe, and a write would then hold the game still until it reads again.
+bool CanTakeMore() {
+    pollfd log{.fd = STDERR_FILENO, .events = POLLOUT, .revents = 0};
+    int ready = 0;
+    while ((ready = poll(&log, 1, 0)) < 0 && errno == EINTR) {
+    }
+    return ready != 0;
+}
+
 /// Writes the line whole or drops it: a log that cannot take it is no reason to stop the game.
 void Echo(LogState& log, std::string_view line) {
     while (!line.empty()) {
-        const ssize_t written = write(STDERR_FILENO, line.data(), line.size());
+        if (!CanTakeMore()) return;
+        const ssize_t written = write(STDERR_FILENO, line.data(), std::min<size_t>(line.size(), PIPE_BUF));
         if (written > 0) {
             line.remove_prefix(static_cast<size_t>(written));
         } else if (written < 0 && errno == EINTR) {

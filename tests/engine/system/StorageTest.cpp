@@ -242,5 +242,32 @@ TEST(DataFolderLock, RefusesAFolderOfProgressThatCannotBeWritten) {
     }
 }
 
+// A link to what is not there (a drive not mounted now) is the way back to the player's progress: the game neither
+// starts afresh over it nor makes a folder in its place.
+TEST(DataFolderLock, RefusesProgressThatLinksToNothing) {
+    const std::filesystem::path saves = Device::DataFolder() / "saves";
+    const std::filesystem::path elsewhere = Device::DataFolder() / "unmounted";
+    const std::pair<DataFolderLock::Contents, std::string> links[] = {
+        {{.files = {saves / "player"}},
+         fmt::format("Zeb cannot read the player's progress in {}/player", saves.string())},
+        {{.folders = {saves}},
+         fmt::format("Zeb cannot keep its data in {}: No such file or directory.", saves.string())},
+    };
+    for (const auto& [contents, refusal] : links) {
+        std::filesystem::remove_all(saves);
+        const std::filesystem::path link = contents.files.empty() ? saves : contents.files.front();
+        std::filesystem::create_directories(saves.parent_path());
+        if (!contents.files.empty()) std::filesystem::create_directories(saves);
+        std::filesystem::create_symlink(elsewhere, link);
+        try {
+            const DataFolderLock lock(contents);
+            ADD_FAILURE() << "no refusal of " << link;
+        } catch (const std::exception& refused) {
+            EXPECT_THAT(refused.what(), testing::StartsWith(refusal));
+        }
+        EXPECT_TRUE(std::filesystem::is_symlink(link));
+    }
+}
+
 }  // namespace
 }  // namespace Zeb::Testing
