@@ -14,6 +14,7 @@
 #include "services/analytics/DataAnalysisMgr.h"
 #include "services/social/SocialMgr.h"
 #include "services/social/facebook/FacebookSocialAdapter.h"
+#include "ui/toast/PackageChangeToast.h"
 #include "ui/toast/SaveFailureToast.h"
 
 namespace Zeb {
@@ -45,6 +46,7 @@ void ApplicationMgr::InitSDK() {
 void ApplicationMgr::InitAppEnvironment() {
     Device::SetNeverSleep(true);
     SaveFailureToast::Enable();
+    PackageChangeToast::Enable();
     // The save comes last, so that it holds what the others record as they quit.
     Scene::SetQuitOrder({typeid(GameMgr), typeid(DataAnalysisMgr), typeid(ApplicationMgr)});
 }

@@ -253,5 +253,22 @@ TEST(RealProgram, RefusesToStartWithoutAHomeFolder) {
     EXPECT_EQ(game.Wait(), 1);
 }
 
+// Loads after the package was written over in place find nothing; the player is told, once, and plays on.
+TEST(RealProgram, APackageWrittenOverDuringPlayIsToldToThePlayer) {
+    UseVirtualDisplay();
+    SkipTutorial();
+    const OwnCopy copy;
+    const std::filesystem::path other = copy.path() / "other.apk";
+    ASSERT_TRUE(Files::WriteSafely(other, "not the package this game was started from"));
+    Program game(copy.path());
+    ASSERT_TRUE(game.Says("HomePanel end in"));
+    std::filesystem::copy_file(other, copy.package(), std::filesystem::copy_options::overwrite_existing);
+    // The settings panel is first loaded now.
+    DoToWindow("mousemove --window %1 492 45 click 1");
+    EXPECT_TRUE(game.Says("Telling the player that the package changed under the game"));
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(), 0);
+}
+
 }  // namespace
 }  // namespace Zeb::Testing

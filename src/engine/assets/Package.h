@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -32,7 +34,16 @@ public:
     /// The entry that an inner path ("…/zeb.apk/!/assets/x") stands for; nothing for a plain path.
     static std::optional<std::string> EntryOf(std::string_view path);
 
-    Package(std::filesystem::path path, zip* archive);
+    /// Told, once per package and on the thread that was reading, that the file was written over while open: what
+    /// was read before stands, later reads find nothing, and only a restart brings the new contents in. Set it before
+    /// the game begins.
+    static std::function<void(const std::filesystem::path&)>& onChanged();
+
+    /// `descriptor` is the file that `archive` reads, kept to see whether it changes.
+    Package(std::filesystem::path path, zip* archive, int descriptor);
+    ~Package();
+    Package(const Package&) = delete;
+    Package& operator=(const Package&) = delete;
 
     const std::filesystem::path& path() const { return m_Path; }
     /// The files, without the folders, in the archive's order.
@@ -50,10 +61,17 @@ public:
 
 private:
     bool Has(const std::string& entry, unsigned flags) const;
+    /// False, and reported once, when the file is no longer as it was opened. Replacing it by a rename leaves the
+    /// open file as it was, so that is no change.
+    bool IsUnchanged() const;
 
     std::filesystem::path m_Path;
     std::unique_ptr<zip, void (*)(zip*)> m_Archive;
     std::vector<std::string> m_EntryNames;
+    int m_Descriptor;
+    /// The size and the time of the last write, when opened.
+    std::pair<std::int64_t, std::int64_t> m_Opened;
+    mutable std::atomic<bool> m_Changed = false;
     mutable std::mutex m_Lock;
 };
 

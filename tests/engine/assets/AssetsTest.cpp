@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <zip.h>
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Bundle.h"
@@ -147,6 +148,48 @@ TEST(Package, DamageIsNoticed) {
 
     std::filesystem::resize_file(path, archive.size() / 2);
     EXPECT_FALSE(Package::Open(path));
+}
+
+/// A zip whose entries are stored as they are, as the game's bundles are.
+void WriteArchive(const std::filesystem::path& path, const std::vector<std::pair<std::string, std::string>>& entries) {
+    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+    ASSERT_TRUE(archive);
+    for (const auto& [name, text] : entries) {
+        const zip_int64_t index = zip_file_add(
+            archive, name.c_str(), zip_source_buffer(archive, text.data(), text.size(), 0), ZIP_FL_OVERWRITE);
+        ASSERT_EQ(zip_set_file_compression(archive, index, ZIP_CM_STORE, 0), 0);
+    }
+    ASSERT_EQ(zip_close(archive), 0);
+}
+
+// Written over in place, its directory points into another file: that is told once, and nothing more is read from it.
+// Replaced by a rename, the open file stays as it was and goes on being read.
+TEST(Package, AFileWrittenOverWhileOpenIsToldOnceAndNoLongerRead) {
+    const TemporaryFolder folder;
+    const std::filesystem::path path = folder.path() / "game.apk";
+    const std::filesystem::path other = folder.path() / "other.apk";
+    std::vector<std::filesystem::path> told;
+    Package::onChanged() = [&](const std::filesystem::path& changed) { told.push_back(changed); };
+    // Another build: its first entry lies where the old one did, with other bytes.
+    WriteArchive(other, {{"a", "ONE"}, {"b", "two"}, {"c", "three"}});
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"copied over it",
+         [&] { std::filesystem::copy_file(other, path, std::filesystem::copy_options::overwrite_existing); }},
+        {"cut short", [&] { std::filesystem::resize_file(path, 0); }},
+        {"renamed over it", [&] { std::filesystem::rename(other, path); }},
+    };
+    for (const auto& [name, change] : changes) {
+        told.clear();
+        WriteArchive(path, {{"a", "one"}, {"b", "two"}});
+        const std::unique_ptr<Package> package = Package::Open(path);
+        ASSERT_EQ(package->Read("b"), ToBytes("two")) << name;
+        change();
+        const bool renamed = std::string_view(name) == "renamed over it";
+        EXPECT_EQ(package->ReadPart("a", 1, 2), renamed ? ToBytes("ne") : Bytes()) << name;
+        EXPECT_EQ(package->Read("b"), renamed ? std::optional(ToBytes("two")) : std::nullopt) << name;
+        EXPECT_EQ(told, renamed ? std::vector<std::filesystem::path>() : std::vector{path}) << name;
+    }
+    Package::onChanged() = nullptr;
 }
 
 }  // namespace
