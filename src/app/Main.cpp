@@ -1,6 +1,5 @@
 #include <csignal>
 #include <cstdlib>
-#include <iostream>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -9,6 +8,7 @@
 #include "app/ApplicationMgr.h"
 #include "engine/Application.h"
 #include "engine/system/DataFolderLock.h"
+#include "engine/system/EngineLog.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ int main() {
         Application::Run("Icon/WindowIcon", LoadFirstScene);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
-        std::cerr << error.what() << '\n';
+        Engine::EngineLog::Tell(error.what());
         return EXIT_FAILURE;
     }
 }

@@ -90,6 +90,12 @@ void EngineLog::RemoveListener(int id) {
     log.listeners.erase(id);
 }
 
+void EngineLog::Tell(std::string_view sentence) {
+    auto& log = Immortal<LogState>();
+    const std::scoped_lock lock(log.mutex);
+    if (!log.streamClosed) Echo(log, fmt::format("{}\n", sentence));
+}
+
 void EngineLog::SetEcho(bool echo) {
     auto& log = Immortal<LogState>();
     const std::scoped_lock lock(log.mutex);

@@ -27,6 +27,10 @@ public:
     static void RemoveListener(int id);
     /// Whether lines also go to the standard error stream, as they do at first.
     static void SetEcho(bool echo);
+    /// Tells whoever started the game why it ends, such as that it is already running: one line on the standard error
+    /// stream alone, whether lines are echoed or not. Like the log, it never waits for a reader that stopped reading,
+    /// so that the game always ends.
+    static void Tell(std::string_view sentence);
 };
 
 /// Runs game code on the engine's behalf: an exception is logged and goes no further. False if there was one.

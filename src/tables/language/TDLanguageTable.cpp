@@ -1,7 +1,11 @@
 #include "tables/language/TDLanguageTable.h"
 
+#include <algorithm>
+#include <array>
+
 #include "core/helpers/Helper.h"
 #include "resources/files/FileMgr.h"
+#include "tables/game/TDUpgradeItemTable.h"
 #include "tables/language/I18Mgr.h"
 #include "tables/loading/TableHelper.h"
 
@@ -32,6 +36,15 @@ void TDLanguage::ReadRow(DataStreamReader& dataR, std::span<const int> /*filedIn
             dataR.SkipField();
         }
     }
+}
+
+bool TDLanguage::IsComplete(const std::vector<std::shared_ptr<const TDLanguage>>& rows) {
+    return std::ranges::all_of(EnumValues<UpgradeType>(), [&](UpgradeType type) {
+        return std::ranges::all_of(std::array{"Title", "Des", "UI"}, [&](std::string_view part) {
+            const std::string key = Format("{0}{1}", type, part);
+            return std::ranges::any_of(rows, [&](const auto& row) { return row->id == key && !row->value.empty(); });
+        });
+    });
 }
 
 TDTableMetaData TDLanguageTable::GetLanguageMetaData() {

@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/text/Format.h"
 #include "tables/Table.h"
@@ -17,6 +18,10 @@ struct TDLanguage : TableRow<TDLanguage> {
 
     std::string id;
     std::string value;
+
+    /// Whether the texts of the home screen's upgrade buttons are there: a file without them, such as a page of
+    /// random bytes, would leave the player reading keys where texts and pictures belong.
+    static bool IsComplete(const std::vector<std::shared_ptr<const TDLanguage>>& rows);
 
     /// Reads by position, so that translators may name the columns as they like and add notes after the second.
     void ReadRow(DataStreamReader& dataR, std::span<const int> filedIndex);

@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -101,6 +103,65 @@ INSTANTIATE_TEST_SUITE_P(
                                  TableText("ID|Level|Cost", {"1|1|10", std::string(40000, '9') + "|2|20"}),
                                  "(Line 5 of the table has a cell of 40000 bytes"}),
     testing::PrintToStringParamName());
+
+std::string PackagedText(std::string_view table) {
+    return std::string(AsText(FileMgr::S()->ReadSyncInternal(TableHelper::GetTableFilePath(table)).value()));
+}
+
+/// A language table that the game cannot speak from, made when its test runs, for some are the packaged one mangled.
+struct DamagedLanguageTable {
+    std::string_view name;
+    std::string (*text)();
+
+    friend void PrintTo(const DamagedLanguageTable& table, std::ostream* out) { *out << table.name; }
+};
+
+class DamagedLanguage : public TableThread, public testing::WithParamInterface<DamagedLanguageTable> {};
+
+TEST_P(DamagedLanguage, IsKeptAsideAndThePackagedTextsShown) {
+    ReplaceTableFile("language", GetParam().text());
+    StartUp();
+
+    EXPECT_EQ(m_Log.Count("cannot be used (it lacks rows that the game needs)"), 1);
+    EXPECT_TRUE(std::filesystem::exists(ReplacementPath("language").string() + ".damaged"));
+    EXPECT_EQ(TDLanguageTable::count(), PackagedRows("language"));
+    EXPECT_EQ(TDLanguageTable::Get("CutPriceTitle"), "Gold per cut");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Language, DamagedLanguage,
+    testing::Values(DamagedLanguageTable{"RandomBytes",
+                                         [] {
+                                             return std::string(
+                                                 "\x8f\x03q\xe2\n\x1b\t\xfe\n7\x91\tZ\n\x02\x7f\x88\n\xc3\t\x10\x99\n");
+                                         }},
+                    DamagedLanguageTable{"KeysWithoutTexts",
+                                         [] {
+                                             std::istringstream lines(PackagedText("language"));
+                                             std::string keys;
+                                             for (std::string line; std::getline(lines, line);) {
+                                                 keys += line.substr(0, line.find('\t')) + '\n';
+                                             }
+                                             return keys;
+                                         }},
+                    DamagedLanguageTable{"OneUpgradePictureMissing",
+                                         [] {
+                                             std::string text = PackagedText("language");
+                                             text.replace(text.find("OfflineTimeUI"), 2, "__");
+                                             return text;
+                                         }}),
+    testing::PrintToStringParamName());
+
+TEST_F(TableThread, AWholeLanguageReplacementIsReadAsItIs) {
+    std::string text = PackagedText("language");
+    text.replace(text.find("Gold per cut"), 4, "Coins");
+    ReplaceTableFile("language", text);
+    StartUp();
+
+    EXPECT_FALSE(m_Log.Has("cannot be used"));
+    EXPECT_EQ(TDLanguageTable::Get("CutPriceTitle"), "Coins per cut");
+    EXPECT_TRUE(std::filesystem::exists(ReplacementPath("language")));
+}
 
 TEST_F(TableThread, AReloadPutsADamagedReplacementAsideAndTakesThePackagedRows) {
     ReplaceTableFile("remote_config", TableText("Id|Value", {"key_app_state|review"}));
