@@ -6,6 +6,7 @@
 #include "core/helpers/TextUtil.h"
 #include "core/log/Log.h"
 #include "engine/system/Files.h"
+#include "engine/system/SaveFailures.h"
 #include "resources/files/FilePath.h"
 
 namespace Zeb {
@@ -32,6 +33,7 @@ std::optional<std::string> DataClassFile::Read() {
         m_Fault = stored.problem;
         m_Instead = AFRESH;
         KeepAside();
+        SaveFailures::ReportDamaged(m_Path);
         return std::nullopt;
     }
     m_Read = stored.state == State::Read ? std::optional(std::move(stored.bytes)) : std::nullopt;
@@ -39,11 +41,13 @@ std::optional<std::string> DataClassFile::Read() {
 }
 
 void DataClassFile::Reject(std::string_view fault, std::string_view instead) {
-    if (!m_Read || m_Read->empty()) return;
+    if (!m_Read) return;
     m_Move = false;
-    m_Fault = fault;
+    // An empty file is as much a loss as a garbled one: a save is never written empty.
+    m_Fault = m_Read->empty() ? "it is empty" : fault;
     m_Instead = instead;
     KeepAside();
+    SaveFailures::ReportDamaged(m_Path);
 }
 
 bool DataClassFile::MakeWritable() {

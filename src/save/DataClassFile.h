@@ -23,8 +23,9 @@ public:
     /// save, and then it is kept aside. Throws Files::Unreadable, and leaves the file alone, when it cannot be read.
     std::optional<std::string> Read();
 
-    /// Keeps the bytes that Read gave aside, unless there were none: `fault` says what is wrong with them, `instead`
-    /// what the game does about it. The file itself stays until the next save replaces it.
+    /// Keeps the bytes that Read gave aside, unless there was no file, and reports the damage to `SaveFailures`:
+    /// `fault` says what is wrong with them, `instead` what the game does about it. The file itself stays until the
+    /// next save replaces it. A damaged file that Read found is reported too.
     void Reject(std::string_view fault, std::string_view instead);
     /// False while a rejected file could not be kept aside; each call tries again.
     bool MakeWritable();

@@ -164,15 +164,19 @@ TEST_P(WrongKindOfValue, TakesItsFirstValueAndTheRestIsKept) {
 
 INSTANTIATE_TEST_SUITE_P(DataClass, WrongKindOfValue, testing::Values("0.5", "2147483648", "null", R"("50")", "[]"));
 
-TEST(DataClass, AnEmptyFileIsSilentlyReplaced) {
+// A save is never written empty, so an empty one is progress lost, as in a power cut, and the player hears of it.
+TEST(DataClass, AnEmptyFileIsKeptAsideAndReported) {
     const LogCapture log;
+    std::vector<fs::path> reported;
+    SaveFailures::onDamaged() += [&](const fs::path& file) { reported.push_back(file); };
     Store("");
     Handler::Load();
     Handler::Save();
 
-    EXPECT_THAT(log.lines(Severity::Warning), testing::IsEmpty());
+    EXPECT_TRUE(log.Has("cannot be used (it is empty)"));
+    EXPECT_THAT(reported, testing::ElementsAre(Handler::dataFilePath()));
     EXPECT_EQ(SavedCoins(), 10);
-    EXPECT_FALSE(fs::exists(Handler::dataFilePath() + ".damaged"));
+    EXPECT_TRUE(fs::exists(Handler::dataFilePath() + ".damaged"));
 }
 
 TEST(DataClass, AFailedSaveIsReportedAndTriedAgain) {

@@ -301,6 +301,7 @@ void Reload() {
                            : std::string("the preferences start afresh"),
                       read ? std::optional(stored.bytes) : std::nullopt};
     KeepDamageAside();
+    SaveFailures::ReportDamaged(path);
 }
 
 std::filesystem::path Location() {

@@ -26,7 +26,8 @@ void Clear();
 bool Save();
 
 /// Drops unsaved changes and reads the file again. Of a damaged file the store keeps every line that makes sense; a
-/// copy of the file is kept aside, what was wrong with it is logged, and the next save writes what was kept over it.
+/// copy of the file is kept aside, what was wrong with it is logged and reported to `SaveFailures`, and the next save
+/// writes what was kept over it.
 void Reload();
 
 std::filesystem::path Location();

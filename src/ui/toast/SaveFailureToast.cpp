@@ -5,6 +5,7 @@
 #include "engine/system/Clock.h"
 #include "engine/system/SaveFailures.h"
 #include "tables/language/TDLanguageTable.h"
+#include "ui/panels/UIMgr.h"
 #include "ui/registry/UIDataTable.h"
 #include "ui/registry/UIID.h"
 #include "ui/toast/FloatMessage.h"
@@ -18,15 +19,16 @@ void SaveFailureToast::Enable() {
 
 SaveFailureToast::SaveFailureToast() {
     SaveFailures::onFailed() += Bind(this, &SaveFailureToast::OnSaveFailed);
+    SaveFailures::onDamaged() += Bind(this, &SaveFailureToast::OnDamaged);
+    if (!SaveFailures::damaged().empty()) OnDamaged(SaveFailures::damaged().front());
 }
 
 void SaveFailureToast::OnSaveFailed(const std::filesystem::path& file) {
     const double now = Clock::realTime();
     if (m_LastShown && now - *m_LastShown < INTERVAL_SECONDS) return;
     // A save that fails while the game is still starting is told as soon as a toast can show.
-    if (!UIDataTable::Get(EngineUI::FloatMessagePanel)) {
-        if (!m_Waiting) Timer::S()->Post2Really(Bind(this, &SaveFailureToast::OnWaited), WAIT_SECONDS);
-        m_Waiting = file;
+    if (!CanShow(UIDataTable::Get(EngineUI::FloatMessagePanel) != nullptr)) {
+        m_WaitingFailure = file;
         return;
     }
     Log::i("Telling the player that {0} could not be saved", file.string());
@@ -34,8 +36,35 @@ void SaveFailureToast::OnSaveFailed(const std::filesystem::path& file) {
     m_LastShown = now;
 }
 
+void SaveFailureToast::OnDamaged(const std::filesystem::path& file) {
+    if (m_HasToldOfDamage) return;
+    // Told on the home screen, where the player sees what was reset, once it has come in rather than as it does.
+    const UIMgr* panels = UIMgr::Existing();
+    const bool homeIsIn = panels && panels->FindPanel(UIID::HomePanel) && std::exchange(m_HasSeenHome, true);
+    if (!CanShow(homeIsIn)) {
+        m_WaitingDamage = file;
+        return;
+    }
+    Log::i("Telling the player that {0} was damaged", file.string());
+    FloatMessage::S()->ShowMsg(TDLanguageTable::Get(DAMAGED_TEXT));
+    m_HasToldOfDamage = true;
+}
+
+bool SaveFailureToast::CanShow(bool now) {
+    if (now) return true;
+    if (!m_IsWaiting) Timer::S()->Post2Really(Bind(this, &SaveFailureToast::OnWaited), WAIT_SECONDS);
+    m_IsWaiting = true;
+    return false;
+}
+
 void SaveFailureToast::OnWaited(int /*tick*/) {
-    if (const std::optional<std::filesystem::path> file = std::exchange(m_Waiting, std::nullopt)) OnSaveFailed(*file);
+    m_IsWaiting = false;
+    if (const std::optional<std::filesystem::path> file = std::exchange(m_WaitingDamage, std::nullopt)) {
+        OnDamaged(*file);
+    }
+    if (const std::optional<std::filesystem::path> file = std::exchange(m_WaitingFailure, std::nullopt)) {
+        OnSaveFailed(*file);
+    }
 }
 
 }  // namespace Zeb

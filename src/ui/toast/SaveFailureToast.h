@@ -9,16 +9,19 @@
 
 namespace Zeb {
 
-/// Tells the player when their progress could not be saved, a full disk being the likeliest cause. The saves go on
-/// trying and, once one succeeds, write everything; meanwhile a toast says so, at most once a minute however often
-/// they fail. Main thread only.
+/// Tells the player when their progress could not be saved, a full disk being the likeliest cause, and when a save
+/// could not be read and was kept aside, so that some of their progress started afresh. The saves go on trying and,
+/// once one succeeds, write everything; meanwhile a toast says so, at most once a minute however often they fail. A
+/// damaged save is told once a run, however many files were, on the home screen. What comes before a toast can show
+/// waits for one. Main thread only.
 class SaveFailureToast final : public Trackable {
 public:
     static constexpr double INTERVAL_SECONDS = 60;
-    /// Its key in the language table.
+    /// Their keys in the language table.
     static constexpr std::string_view TEXT = "Progress Not Saved";
+    static constexpr std::string_view DAMAGED_TEXT = "Progress Damaged";
 
-    /// From now on, for the rest of the run.
+    /// From now on, for the rest of the run; damage found before then is told too.
     static void Enable();
 
 private:
@@ -27,11 +30,18 @@ private:
     static constexpr float WAIT_SECONDS = 0.5F;
 
     void OnSaveFailed(const std::filesystem::path& file);
+    void OnDamaged(const std::filesystem::path& file);
+    /// Whether the news can be told `now`; if not, it is told again in a moment.
+    bool CanShow(bool now);
     void OnWaited(int tick);
 
     std::optional<double> m_LastShown;
-    /// A failure that came before a toast could show.
-    std::optional<std::filesystem::path> m_Waiting;
+    bool m_HasToldOfDamage = false;
+    bool m_HasSeenHome = false;
+    bool m_IsWaiting = false;
+    /// News that came before a toast could show.
+    std::optional<std::filesystem::path> m_WaitingFailure;
+    std::optional<std::filesystem::path> m_WaitingDamage;
 };
 
 }  // namespace Zeb
