@@ -14,6 +14,14 @@ const char* __lsan_default_suppressions() {
            "leak:libfontconfig.so\n";
 }
 
+// The leak checker finds a thread's dynamic TLS blocks by guessing where each begins from its address, and the guess
+// reads a false header whenever a block lands 16 bytes into a page: the check then scans a range of wild addresses and
+// dies ("Tracer caught signal 11"), passing or failing a test by where the allocator happened to put one block. Those
+// blocks are ordinary heap blocks that the thread's vector of them points at, so the check reaches them without it.
+const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
