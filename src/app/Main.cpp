@@ -42,6 +42,8 @@ int main() {
         RegisterAllTypes();
         Application::Run("Icon/WindowIcon", LoadFirstScene);
         return EXIT_SUCCESS;
+    } catch (const Application::Aborted&) {
+        return EXIT_FAILURE;
     } catch (const std::exception& error) {
         Engine::EngineLog::Tell(error.what());
         return EXIT_FAILURE;

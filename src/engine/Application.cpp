@@ -162,7 +162,7 @@ void Application::Run(std::string_view icon, const std::function<void()>& start)
     }
     s_QuitNoticeGiven = true;
     Frame::Quit();
-    if (!s_AbortReason.empty()) throw std::runtime_error(s_AbortReason);
+    if (!s_AbortReason.empty()) throw Aborted(s_AbortReason);
 }
 
 void Application::Quit() {

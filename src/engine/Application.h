@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -17,7 +18,12 @@ public:
 
     /// Ends the loop after this frame.
     static void Quit();
-    /// Logs why the game cannot go on, and ends the loop; Run then throws with that reason.
+    /// Why Run ended after Abort. The log has already said it, on the standard error too.
+    struct Aborted : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
+    /// Logs why the game cannot go on, and ends the loop; Run then throws Aborted with that reason.
     static void Abort(std::string reason);
     /// For other owners of a loop, such as tests.
     static bool isQuitRequested();

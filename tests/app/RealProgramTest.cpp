@@ -127,6 +127,7 @@ TEST(RealProgram, SaysWhyItCannotBeginAndEndsWithAFailure) {
 
     Program game(elsewhere.path());
     EXPECT_TRUE(game.Says("Zeb could not start: The game's tables have no rows for fruit"));
+    EXPECT_FALSE(game.Says("could not start")) << "told twice";
     EXPECT_EQ(game.Wait(), 1);
 }
 
