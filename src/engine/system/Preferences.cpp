@@ -131,6 +131,8 @@ struct Parsed {
     Values values;
     /// What was wrong with the file, line by line; empty for a whole one.
     std::vector<std::string> problems;
+    /// Whether an editor has given every line a CR before its LF, which costs nothing but is not how the game writes.
+    bool crlf = false;
 };
 
 /// Whether an editor has given every line a CR before its LF.
@@ -149,10 +151,7 @@ bool EndsLinesInCrLf(std::string_view input) {
 /// Keeps every line that makes sense, so that one damaged line costs one value and not the player's whole store.
 Parsed Parse(std::string_view input) {
     Parsed parsed;
-    const bool crlf = EndsLinesInCrLf(input);
-    if (crlf) {
-        parsed.problems.emplace_back("its lines end in CR LF");
-    }
+    const bool crlf = parsed.crlf = EndsLinesInCrLf(input);
     bool ended = false;
     for (int number = 1; !input.empty(); ++number) {
         const size_t lineEnd = input.find('\n');
@@ -291,6 +290,11 @@ void Reload() {
     Parsed parsed = read ? Parse(stored.bytes) : Parsed{{}, {stored.problem}};
     s_Values = std::move(parsed.values);
     if (parsed.problems.empty()) {
+        if (parsed.crlf) {
+            EngineLog::Info(
+                fmt::format("The lines of {} end in CR LF; the next save writes them as the game does", path.string()));
+            s_HasChanged = true;
+        }
         return;
     }
     // The file stays in its place until the next save writes what was kept over it, so that a crash meanwhile costs

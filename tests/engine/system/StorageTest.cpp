@@ -145,7 +145,6 @@ TEST(Preferences, ADamagedStoreKeepsEveryGoodLineAndIsKeptAside) {
     };
     const Damage damages[] = {
         {"int\ta\t1\nint\tb\t99999999999\nend\n", "a=int:1 ", {"line 2: a number out of range"}},
-        {"int\ta\t1\r\ntext\tb\tx\r\nend\r\n", "a=int:1 b=x ", {"its lines end in CR LF"}},
         {"bool\ta\t1\nint\tb\t2\nfloat\tc\tlots\nend\n",
          "b=int:2 ",
          {"line 1: an unknown kind", "line 3: not a number"}},
@@ -180,6 +179,19 @@ TEST(Preferences, ADamagedStoreKeepsEveryGoodLineAndIsKeptAside) {
         EXPECT_EQ(KeptPreferences(), kept);
         EXPECT_EQ(log.lines(Severity::Warning).size(), 1);
     }
+}
+
+// An editor's line ends lose nothing: no value, no copy kept aside, no word of damage to the player.
+TEST(Preferences, AStoreWhoseLinesEndInCrLfIsWholeAndWrittenBackAsTheGameWritesIt) {
+    const LogCapture log;
+    ASSERT_TRUE(Files::WriteSafely(Preferences::Location(), "int\ta\t1\r\ntext\tb\tx\r\nend\r\n"));
+    Preferences::Reload();
+    EXPECT_EQ(KeptPreferences(), "a=int:1 b=x ");
+    EXPECT_THAT(log.lines(Severity::Warning), testing::IsEmpty());
+    EXPECT_THAT(SaveFailures::damaged(), testing::IsEmpty());
+    EXPECT_FALSE(std::filesystem::exists(Preferences::Location().string() + ".damaged"));
+    ASSERT_TRUE(Preferences::Save());
+    EXPECT_EQ(Files::Read(Preferences::Location()), "int\ta\t1\ntext\tb\tx\nend\n");
 }
 
 TEST(Preferences, AStoreThatIsNoPlainFileOrTooLargeIsKeptAsideUnread) {
