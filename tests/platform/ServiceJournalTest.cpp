@@ -46,5 +46,24 @@ TEST(ServiceJournal, StaysBoundedOverRunsByDroppingWholeOldLines) {
     for (const auto line : lines) ASSERT_EQ(Json::Parse(line).At("number").AsInt(), number++);
 }
 
+// Whether the journal is appended to or rewritten smaller, the line after a cut one begins a line of its own.
+TEST(ServiceJournal, ALineCutShortByAFullDiskStaysAlone) {
+    const TemporaryFolder folder;
+    const auto file = folder.path() / "journal";
+    const std::string cut = R"({"call":"Cu)";
+    for (const std::size_t filler : {std::size_t{0}, ServiceJournal::MAX_FILE_BYTES}) {
+        ASSERT_TRUE(Files::WriteSafely(file, R"({"call":"Whole"})"
+                                             "\n" +
+                                                 std::string(filler, ' ') + cut));
+        ServiceJournal(file).Record("s", "Next");
+        const std::string text = Files::Read(file).value();
+        const auto lines = TextUtil::Split(TextUtil::Trim(text), '\n');
+        EXPECT_EQ(Json::Parse(lines.back()).At("call").AsString(), "Next") << filler;
+        for (const auto line : lines) {
+            if (!TextUtil::Trim(line).starts_with(cut)) EXPECT_NO_THROW(Json::Parse(line)) << line;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Zeb::Testing

@@ -17,6 +17,14 @@ using Engine::Json;
 constexpr std::size_t BATCH_BYTES = std::size_t{16} * 1024;
 constexpr double BATCH_SECONDS = 10;
 
+bool EndsWithWholeLine(const std::filesystem::path& file) {
+    std::ifstream input(file, std::ios::binary);
+    char last = '\n';
+    input.seekg(-1, std::ios::end);
+    input.get(last);
+    return last == '\n';
+}
+
 }  // namespace
 
 ServiceJournal& ServiceJournal::Shared() {
@@ -52,7 +60,12 @@ void ServiceJournal::Flush() {
     std::error_code missing;
     const auto size = std::filesystem::file_size(m_File, missing);
     const bool overflows = (missing ? 0 : size) + m_Pending.size() > MAX_FILE_BYTES;
-    if (overflows) DropOldestLines();
+    if (overflows) {
+        DropOldestLines();
+    } else if (!missing && size > 0 && !EndsWithWholeLine(m_File)) {
+        // A full disk can cut the last line short; the next one is not to run on from it.
+        m_Pending.insert(0, 1, '\n');
+    }
     // Lines that cannot be written are let go, or a full disk would fill the memory too.
     std::ofstream(m_File, overflows ? std::ios::trunc : std::ios::app) << m_Pending;
     m_Pending.clear();
@@ -61,7 +74,9 @@ void ServiceJournal::Flush() {
 
 /// Leaves in m_Pending all that the file is to hold: half its limit, so that it is seldom rewritten.
 void ServiceJournal::DropOldestLines() {
-    m_Pending.insert(0, Engine::Files::Read(m_File).value_or(""));
+    std::string kept = Engine::Files::Read(m_File).value_or("");
+    if (!kept.empty() && !kept.ends_with('\n')) kept += '\n';
+    m_Pending.insert(0, kept);
     constexpr std::size_t KEPT_BYTES = MAX_FILE_BYTES / 2;
     if (m_Pending.size() > KEPT_BYTES) m_Pending.erase(0, m_Pending.find('\n', m_Pending.size() - KEPT_BYTES) + 1);
 }
