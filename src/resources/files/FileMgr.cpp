@@ -52,8 +52,15 @@ void FileMgr::AddSearchPath(std::string folder) {
 
 std::string FileMgr::FindFilePathInExteral(std::string_view name) const {
     for (const std::string& folder : m_SearchDirList) {
-        if (std::string path = fmt::format("{}/{}", folder, name); FilePath::IsFile(path)) {
+        std::string path = fmt::format("{}/{}", folder, name);
+        if (FilePath::IsFile(path)) {
             return path;
+        }
+        // A pipe, a device or a folder in its place is never read: it could block or never end.
+        std::error_code unknown;
+        if (std::filesystem::exists(path, unknown)) {
+            Log::w("{0} is no plain file, so it is passed over and the packaged copy is used",
+                   std::filesystem::path(path).lexically_normal().string());
         }
     }
     return {};

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "core/actor/AbstractActor.h"
 #include "core/events/EventSystem.h"
@@ -151,6 +152,18 @@ INSTANTIATE_TEST_SUITE_P(
                                              return text;
                                          }}),
     testing::PrintToStringParamName());
+
+// Never opened, for a pipe would keep the loading thread waiting for a writer.
+TEST_F(TableThread, APipeInPlaceOfATableIsPassedOverAndSaidSo) {
+    const std::filesystem::path path = ReplacementPath("reborn");
+    std::filesystem::create_directories(path.parent_path());
+    ASSERT_EQ(mkfifo(path.c_str(), S_IRUSR | S_IWUSR), 0);
+    StartUp();
+
+    EXPECT_EQ(m_Log.Count("reborn.txt is no plain file, so it is passed over and the packaged copy is used"), 1);
+    EXPECT_EQ(TDRebornTable::count(), PackagedRows("reborn"));
+    EXPECT_TRUE(std::filesystem::is_fifo(path));
+}
 
 TEST_F(TableThread, AWholeLanguageReplacementIsReadAsItIs) {
     std::string text = PackagedText("language");
