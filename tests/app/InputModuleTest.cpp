@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/input/InputModule.h"
 #include "core/events/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/widgets/text/Text.h"
@@ -26,8 +27,21 @@ bool Shows(std::string_view text) {
     return false;
 }
 
+TEST(InputModule, TheShortcutsDoNothingInAProgramThatDoesNotAllowThem) {
+    SkipTutorial();
+    StartGame();
+    const PlayerInfo& player = *PlayerInfoMgr::data();
+    int rebirths = 0;
+    EventSystem::S()->Register(EventID::Reborn, [&rebirths](int, const EventArgs&) { ++rebirths; });
+    Press(Key::F1);
+    Press(Key::F6);
+    EXPECT_LT(player.GetGoldCount(), BigInteger(1000));
+    EXPECT_EQ(rebirths, 0);
+}
+
 // The knife cuts on its own meanwhile, so gold and cuts are only bounded.
 TEST(InputModule, EachShortcutActsOnceWhenItsKeyIsReleased) {
+    InputModule::AllowDeveloperKeys(true);
     SkipTutorial();
     StartGame();
     const PlayerInfo& player = *PlayerInfoMgr::data();

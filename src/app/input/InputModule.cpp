@@ -45,7 +45,7 @@ void InputModule::OnComAwake() {
     for (const auto& [key, shortcut] : SHORTCUTS) {
         // While the logo shows there is no game to act on.
         const auto onRelease = [act = shortcut] {
-            if (PlayerInfoMgr::data()) act();
+            if (s_DeveloperKeysAllowed && PlayerInfoMgr::data()) act();
         };
         m_KeyboardInputter.RegisterKeyCodeMonitor(key, nullptr, onRelease, nullptr);
     }

@@ -9,6 +9,10 @@ namespace Zeb {
 /// The keys: the back key, and the developer shortcuts F1 to F6, which act on release once a game is under way.
 class InputModule final : public AbstractModule {
 public:
+    /// The shortcuts act only in a program that allows them, such as the scenario player: every desktop keyboard has
+    /// these keys, and one press of F1, the key of help elsewhere, would spoil a player's game for good.
+    static void AllowDeveloperKeys(bool allowed) { s_DeveloperKeysAllowed = allowed; }
+
     /// The toast of the first of two presses that quit.
     static void ShowBackKeydownTips();
 
@@ -29,6 +33,8 @@ private:
 
     KeyboardInputter m_KeyboardInputter;
     KeyCodeTracker m_KeyCodeTracker;
+
+    static inline bool s_DeveloperKeysAllowed = false;
 };
 
 }  // namespace Zeb

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "app/ApplicationMgr.h"
+#include "app/input/InputModule.h"
 #include "engine/Application.h"
 #include "engine/Frame.h"
 #include "engine/assets/AssetName.h"
@@ -35,6 +36,7 @@ Playthrough::Playthrough(Continuity& continuity, std::vector<std::string> allowe
     SimulatedTime::S().SetCalendar(DateTime(continuity.calendarTicks));
     SetSeed(continuity.seed);
     SetAds(continuity.adsOn);
+    InputModule::AllowDeveloperKeys(true);
     Audio::onPlay() += Bind(this, [this](const AudioClip& clip) { m_Played.insert(FoldCase(clip.name())); });
 }
 
