@@ -140,10 +140,14 @@ void PlayerInfo::RepairOffers() {
 }
 
 void PlayerInfo::RefillSpinsOnNewDay() {
+    // The spins wait for a later day, or a clock turned back and forth by a day would refill them at every start. A
+    // stamp further ahead than a journey across time zones can put it was made by a clock set wrong, though, and
+    // waiting for that day would take the spins until it comes.
+    constexpr int MOST_DAYS_A_TRUE_STAMP_IS_AHEAD = 1;
     const DateTime now = Clock::Now();
     const auto lastRefill = DateTime::Parse(m_LastLoginTime);
-    // A date ahead of today was stamped by a clock set wrong; waiting for it would take the spins until that day comes.
-    if (lastRefill && now.DaysSince(*lastRefill) == 0) return;
+    const int days = lastRefill ? now.DaysSince(*lastRefill) : 1;
+    if (days <= 0 && -days <= MOST_DAYS_A_TRUE_STAMP_IS_AHEAD) return;
     m_LastLoginTime = now.ToDateString();
     m_RotaryTimes = MAX_ROTARY_TIMES;
 }

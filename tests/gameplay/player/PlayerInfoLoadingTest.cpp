@@ -123,6 +123,8 @@ constexpr OddSave ODD_SAVES[] = {
     {"SameDay", R"({"m_LastLoginTime": "2026-03-14", "m_RotaryTimes": 2})", R"({"m_RotaryTimes": 2})"},
     {"ClockSetBack", R"({"m_LastLoginTime": "2027-03-14", "m_RotaryTimes": 0})",
      R"({"m_RotaryTimes": 5, "m_LastLoginTime": "2026-03-14"})"},
+    {"ClockBackByADay", R"({"m_LastLoginTime": "2026-03-15", "m_RotaryTimes": 0})",
+     R"({"m_RotaryTimes": 0, "m_LastLoginTime": "2026-03-15"})"},
     {"NextDay", R"({"m_LastLoginTime": "2026-03-13"})", R"({"m_RotaryTimes": 5, "m_LastLoginTime": "2026-03-14"})"},
     {"DateUnreadable", R"({"m_LastLoginTime": "Saturday"})", R"({"m_RotaryTimes": 5})"},
 };
