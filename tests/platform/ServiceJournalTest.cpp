@@ -60,7 +60,9 @@ TEST(ServiceJournal, ALineCutShortByAFullDiskStaysAlone) {
         const auto lines = TextUtil::Split(TextUtil::Trim(text), '\n');
         EXPECT_EQ(Json::Parse(lines.back()).At("call").AsString(), "Next") << filler;
         for (const auto line : lines) {
-            if (!TextUtil::Trim(line).starts_with(cut)) EXPECT_NO_THROW(Json::Parse(line)) << line;
+            if (!TextUtil::Trim(line).starts_with(cut)) {
+                EXPECT_NO_THROW(Json::Parse(line)) << line;
+            }
         }
     }
 }
