@@ -25,21 +25,21 @@ PackageChangeToast::PackageChangeToast() {
     LoadPanel();
 }
 
+bool PackageChangeToast::IsPanelKnown(void (PackageChangeToast::*retry)()) {
+    if (UIDataTable::Get(EngineUI::FloatMessagePanel)) return true;
+    Timer::S()->Post2Really(Bind(this, retry), WAIT_SECONDS);
+    return false;
+}
+
 void PackageChangeToast::LoadPanel() {
-    if (!UIDataTable::Get(EngineUI::FloatMessagePanel)) {
-        Timer::S()->Post2Really(Bind(this, &PackageChangeToast::LoadPanel), WAIT_SECONDS);
-        return;
-    }
+    if (!IsPanelKnown(&PackageChangeToast::LoadPanel)) return;
     // Opened empty, it closes at once and is kept: the toast must not need the package that it speaks of.
     UIMgr::S()->OpenPanel(EngineUI::FloatMessagePanel);
 }
 
 void PackageChangeToast::Show() {
     // A change found while the game is still starting is told as soon as a toast can show.
-    if (!UIDataTable::Get(EngineUI::FloatMessagePanel)) {
-        Timer::S()->Post2Really(Bind(this, &PackageChangeToast::Show), WAIT_SECONDS);
-        return;
-    }
+    if (!IsPanelKnown(&PackageChangeToast::Show)) return;
     Log::i("Telling the player that the package changed under the game");
     FloatMessage::S()->ShowMsg(TDLanguageTable::Get(TEXT));
 }

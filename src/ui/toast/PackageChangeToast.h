@@ -22,7 +22,8 @@ private:
 
     static constexpr float WAIT_SECONDS = 0.5F;
 
-    /// Main thread only.
+    /// Whether the toast panel is registered yet; if not, `retry` runs again a little later. Main thread only.
+    bool IsPanelKnown(void (PackageChangeToast::*retry)());
     void LoadPanel();
     void Show();
 };
