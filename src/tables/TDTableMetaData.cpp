@@ -11,6 +11,7 @@ std::string ParsedTable::Fault() const {
         }
     }
     if (rows == 0) return "it has no rows";
+    if (!cut.empty()) return cut;
     if (!unusable.empty()) return unusable;
     if (!isComplete) return "it lacks rows that the game needs";
     return {};

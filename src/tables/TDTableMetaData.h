@@ -16,13 +16,15 @@ struct ParsedTable {
     std::exception_ptr failure;
     /// The rows read, before any failure.
     int rows = 0;
-    /// What the game could not compute with, in the first row that holds such a cell; empty when there is none.
+    /// Where the file ends without a line feed, as one cut off does; empty when it ends with one.
+    std::string cut;
+    /// What the game could not compute with, where the first such cell is; empty when there is none.
     std::string unusable;
     /// False when rows that the game cannot play without are missing.
     bool isComplete = true;
 
-    /// Why the file cannot stand in for the packaged one (it did not parse whole, has no rows, holds a cell that the
-    /// game cannot compute with or lacks rows that the game needs); empty when it can.
+    /// Why the file cannot stand in for the packaged one (it did not parse whole, has no rows, was cut off, holds a
+    /// cell that the game cannot compute with or lacks rows that the game needs); empty when it can.
     std::string Fault() const;
 };
 

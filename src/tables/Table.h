@@ -61,13 +61,13 @@ public:
         const auto fresh = std::make_shared<Contents>();
         ParsedTable parsed;
         try {
-            fresh->Read(fileData);
+            fresh->Read(fileData, parsed);
         } catch (const std::exception&) {
             parsed.failure = std::current_exception();
         }
         parsed.rows = static_cast<int>(fresh->m_DataList.size());
         if constexpr (requires(const Row& row) { row.UnusableColumn(); }) {
-            parsed.unusable = Unusable(fresh->m_DataList);
+            if (parsed.unusable.empty()) parsed.unusable = Unusable(fresh->m_DataList);
         }
         if constexpr (requires { Row::IsComplete(fresh->m_DataList); }) {
             parsed.isComplete = Row::IsComplete(fresh->m_DataList);
@@ -126,11 +126,13 @@ private:
         std::map<Key, RowPtr, std::less<>> m_DataCache;
         RowList m_DataList;
 
-        void Read(TableBytes fileData) {
+        /// Notes in `parsed` what the reader doubts; throws what it refuses.
+        void Read(TableBytes fileData, ParsedTable& parsed) {
             if (!fileData && Row::TRAITS.mayBeMissing) {
                 return;
             }
             DataStreamReader reader(fileData);
+            parsed.cut = reader.TextAfterLastLine();
             // Without its key column every row would have one key, and all but the first be refused as duplicates.
             if (reader.GetRowCount() > 0 && !Row::TRAITS.readsByPosition &&
                 std::ranges::count(reader.GetSchemeName(), KeyColumn()) == 0) {
@@ -143,6 +145,8 @@ private:
                 Add(row);
                 row->Reset();
             }
+            // Every whole-number and decimal column at once, whichever row class reads it.
+            parsed.unusable = reader.notANumber();
             Log::i("Parse Success {0}", Row::TRAITS.rowClass);
         }
 

@@ -41,7 +41,8 @@ struct TableColumn {
 /// A row class may hide `Reset`, to fill derived fields, and `ReadRow`, to read in another way. One whose table the
 /// game cannot play without some rows declares `static bool IsComplete(const RowList&)`; one with text columns that
 /// the game computes with declares `std::string_view UnusableColumn() const`, which names the first of them that holds
-/// no number the game can use, or gives the empty text.
+/// no number the game can use, or gives the empty text. Whole-number and decimal columns need neither: the reader
+/// notes any cell of theirs that holds no number, in every table.
 template <class Row>
 struct TableRow {
     using ColumnList = std::vector<TableColumn<Row>>;

@@ -108,16 +108,21 @@ TEST_F(RemoteConfigTest, AReplyThatIsNoWholeTableChangesNothing) {
         OneRowTable("Id|AdType", "Only|2") + std::string(DataStreamReader::MAX_FILE_BYTES, '\n');
     const std::string longCell =
         OneRowTable("Id|AdType", std::string(DataStreamReader::MAX_CELL_BYTES + 1, 'a') + "|2");
+    std::string cutAfterItsLastDigit = OneRowTable("Id|AdType", "Only|2") + TableText({"Last|2"});
+    cutAfterItsLastDigit.pop_back();
     for (const std::string& reply :
          {std::string("ID"), TableText({"ID|Remark", "Id|AdType", "Id|AdType"}), OneRowTable("Id|AdType", "Short"),
-          std::string("ID<html>\n<body>\n502\n"), manyRows, longCell}) {
+          std::string("ID<html>\n<body>\n502\n"), manyRows, longCell, cutAfterItsLastDigit,
+          OneRowTable("Id|AdType", "Only|rewarded")}) {
         m_Server.Serve(FOLDER + "ad_config.txt", reply);
         Check();
         EXPECT_EQ(Files::Read(StoredPath("ad_config.txt")), old) << reply.substr(0, 100);
     }
-    EXPECT_EQ(m_Log.Count("The content server's ad_config.txt is no table to use"), 6);
+    EXPECT_EQ(m_Log.Count("The content server's ad_config.txt is no table to use"), 8);
     EXPECT_EQ(m_Log.Count("more than the"), 2);
-    EXPECT_EQ(m_Log.Count("Update Config Error:HotUpdateRes:ad_config.txt"), 6);
+    EXPECT_EQ(m_Log.Count("where the file was cut off"), 1);
+    EXPECT_EQ(m_Log.Count("Line 4 of the table holds no number under AdType"), 1);
+    EXPECT_EQ(m_Log.Count("Update Config Error:HotUpdateRes:ad_config.txt"), 8);
     EXPECT_FALSE(Preferences::Has("k_lpt123"));
 }
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/helpers/Helper.h"
+#include "core/helpers/TextUtil.h"
 #include "core/log/Log.h"
 #include "core/text/Format.h"
 
@@ -53,6 +54,22 @@ void DataStreamReader::CheckLastLine() const {
     if (fields > 0 && fields < m_TxtReader.GetCols()) {
         throw std::out_of_range(Format("Line {0} of the table is cut short after {1} of its {2} fields",
                                        m_TxtReader.GetRows() + 1, fields, m_TxtReader.GetCols()));
+    }
+}
+
+std::string DataStreamReader::TextAfterLastLine() const {
+    if (m_TxtReader.GetUnfinishedFields() == 0) return {};
+    return Format("Line {0} of the table has no line feed at its end, where the file was cut off",
+                  m_TxtReader.GetRows() + 1);
+}
+
+template <class Number>
+void DataStreamReader::CheckNumber(const std::string& column) {
+    if (!m_NotANumber.empty()) return;
+    // Text, and an empty cell too, would read as 0 without a word.
+    const std::string* cell = m_TxtReader.GetData(m_CurRow, column);
+    if (cell && !TextUtil::TryParse<Number>(*cell)) {
+        m_NotANumber = Format("Line {0} of the table holds no number under {1}", m_CurRow + 1, column);
     }
 }
 
@@ -114,11 +131,15 @@ std::string DataStreamReader::ReadString() {
 }
 
 int DataStreamReader::ReadInt() {
-    return m_TxtReader.ReadInt(m_CurRow, TakeColumn());
+    const std::string& column = TakeColumn();
+    CheckNumber<int>(column);
+    return m_TxtReader.ReadInt(m_CurRow, column);
 }
 
 float DataStreamReader::ReadFloat() {
-    return m_TxtReader.ReadFloat(m_CurRow, TakeColumn());
+    const std::string& column = TakeColumn();
+    CheckNumber<float>(column);
+    return m_TxtReader.ReadFloat(m_CurRow, column);
 }
 
 bool DataStreamReader::ReadBool() {

@@ -42,6 +42,16 @@ public:
     /// does not name every column, or when its last line is cut short.
     explicit DataStreamReader(TableBytes fileData);
 
+    // The two doubts below leave the rows readable, as a table read from the package reads them, but a replacement
+    // that raises either is not the table it claims to be.
+
+    /// Where the text goes on after its last line feed, as a file cut off does: that text is no record, so a row that
+    /// it holds is lost. Empty when the text ends with a line feed.
+    std::string TextAfterLastLine() const;
+    /// The first cell read so far as a whole number or a decimal that holds neither, and so reads as 0; empty when
+    /// there is none.
+    const std::string& notANumber() const { return m_NotANumber; }
+
     /// Negative for a file without records.
     int GetRowCount() const { return m_TxtReader.GetRows() - SCHEME_ROW_LEN; }
     /// For each column the index of its field, or -1 when the row class has none of that name.
@@ -68,12 +78,15 @@ public:
 private:
     static void CheckSize(std::string_view text);
     void CheckLastLine() const;
+    template <class Number>
+    void CheckNumber(const std::string& column);
 
     const std::string& TakeColumn() { return m_SchemeNames.at(static_cast<std::size_t>(m_CurCol++)); }
 
     TxtReader m_TxtReader;
     std::vector<std::string> m_SchemeNames;
     std::vector<FieldType> m_FieldTypes;
+    std::string m_NotANumber;
     int m_CurRow = SCHEME_ROW_LEN;
     int m_CurCol = 0;
 };

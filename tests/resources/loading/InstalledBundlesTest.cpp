@@ -1,4 +1,6 @@
+#include <fstream>
 #include <future>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@
 #include "resources/loading/ResLoader.h"
 #include "resources/loading/ResMgr.h"
 #include "support/BundleShelf.h"
+#include "support/FolderWatch.h"
 #include "support/Testing.h"
 
 namespace Zeb {
@@ -77,6 +80,42 @@ TEST(InstalledBundles, ADownloadedBundleIsUsedOnlyWhenItMatchesItsDigestAndOpens
     for (const std::string name : {"test/changed", "test/broken"}) {
         EXPECT_TRUE(std::filesystem::exists(ProjectPathConfig::AssetBundleName2ExterUrl(name) + ".damaged")) << name;
     }
+}
+
+// Another process, an update say, puts a new file in the bundle's place the moment the game opens it to check it.
+TEST(InstalledBundles, ABundleReplacedAfterItsCheckOpensAsItWasChecked) {
+    // Large enough that checking its digest gives the other process time to act.
+    const std::string crate(std::size_t{16} << 20U, 'x');
+    BundleShelf downloads;
+    downloads.Add("test/fruit", {{"Pear", "ripe"}, {"Crate", crate}});
+    downloads.Install();
+    const std::string rotten = BundleShelf().Add("test/fruit", {{"Pear", "rotten"}, {"Crate", crate}});
+    const std::filesystem::path path = ProjectPathConfig::AssetBundleName2ExterUrl("test/fruit");
+    FolderWatch watch(path.parent_path());
+    int opens = 0;
+    const auto countOpens = [&](const std::vector<FolderWatch::Use>& uses) {
+        opens += static_cast<int>(std::ranges::count_if(
+            uses, [&](const FolderWatch::Use& use) { return use.opened && use.name == path.filename(); }));
+        return opens > 0;
+    };
+    std::jthread replacer([&] {
+        for (int tries = 0; tries < 100 && !countOpens(watch.Take(std::chrono::milliseconds(50))); ++tries) {
+        }
+        const std::filesystem::path fresh = path.string() + ".new";
+        std::ofstream(fresh, std::ios::binary) << rotten;
+        std::filesystem::rename(fresh, path);
+    });
+
+    const AssetRef<Bundle> fruit = InstalledBundles::SourceOf("test/fruit").Open();
+    replacer.join();
+    countOpens(watch.Take());
+
+    // The check's open is the only one: what opens is the very file that was checked.
+    EXPECT_EQ(opens, 1);
+    ASSERT_TRUE(fruit);
+    const auto pear = std::dynamic_pointer_cast<TextAsset>(fruit->LoadAsset("Pear"));
+    ASSERT_TRUE(pear);
+    EXPECT_EQ(pear->text(), "ripe");
 }
 
 TEST(InstalledBundles, AnOpenWaitsWhileDownloadsAreSwappedAndFindsTheNewCopyGood) {

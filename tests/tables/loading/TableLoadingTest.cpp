@@ -1,4 +1,6 @@
+#include <atomic>
 #include <sstream>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -10,6 +12,7 @@
 #include "engine/system/BackgroundWork.h"
 #include "resources/files/FileMgr.h"
 #include "resources/files/FilePath.h"
+#include "support/FolderWatch.h"
 #include "support/Tables.h"
 #include "support/Testing.h"
 #include "tables/game/TDLevelTable.h"
@@ -86,23 +89,29 @@ TEST_P(DamagedReplacement, IsKeptAsideAndThePackagedTableLoadedInstead) {
 
 INSTANTIATE_TEST_SUITE_P(
     Reborn, DamagedReplacement,
-    testing::Values(DamagedTable{"Empty", "", "(it has no rows)"},
-                    DamagedTable{"HeaderOnly", TableText("ID|Level|Cost", {}), "(it has no rows)"},
-                    DamagedTable{"Garbled", "<html>\n<body>\n502 Bad Gateway\n</body>\n</html>\n",
-                                 "(The table's third line does not name its key, ID)"},
-                    DamagedTable{"ShortRow", TableText("ID|Level|Cost", {"1|1|10", "2", "3|3|30"}),
-                                 "(Line 5 of the table has no field 2)"},
-                    DamagedTable{"CutInItsLastRow", EndingWithoutLineFeed("2|2"),
-                                 "(Line 5 of the table is cut short after 2 of its 3 fields)"},
-                    DamagedTable{"WordsForNumbers", TableText("ID|Level|Cost", {"1|1|10", "2|2|five"}),
-                                 "(the Cost of its row 2 is no number that the game can use)"},
-                    DamagedTable{
-                        "LongerThanAnyTable",
-                        TableText("ID|Level|Cost", {"1|1|10"}) + std::string(DataStreamReader::MAX_FILE_BYTES, '\n'),
-                        "bytes long, more than the 2097152 that any table may be)"},
-                    DamagedTable{"LongerCellThanAnyTable",
-                                 TableText("ID|Level|Cost", {"1|1|10", std::string(40000, '9') + "|2|20"}),
-                                 "(Line 5 of the table has a cell of 40000 bytes"}),
+    testing::Values(
+        DamagedTable{"Empty", "", "(it has no rows)"},
+        DamagedTable{"HeaderOnly", TableText("ID|Level|Cost", {}), "(it has no rows)"},
+        DamagedTable{"Garbled", "<html>\n<body>\n502 Bad Gateway\n</body>\n</html>\n",
+                     "(The table's third line does not name its key, ID)"},
+        DamagedTable{"ShortRow", TableText("ID|Level|Cost", {"1|1|10", "2", "3|3|30"}),
+                     "(Line 5 of the table has no field 2)"},
+        DamagedTable{"CutInItsLastRow", EndingWithoutLineFeed("2|2"),
+                     "(Line 5 of the table is cut short after 2 of its 3 fields)"},
+        DamagedTable{"CutAfterItsLastDigit", EndingWithoutLineFeed("2|2|2"),
+                     "(Line 5 of the table has no line feed at its end, where the file was cut off)"},
+        DamagedTable{"WordsForNumbers", TableText("ID|Level|Cost", {"1|1|10", "2|2|five"}),
+                     "(the Cost of its row 2 is no number that the game can use)"},
+        DamagedTable{"WordForAWholeNumber", TableText("ID|Level|ProfitCount|Cost", {"1|1|1|10", "2|2|three|20"}),
+                     "(Line 5 of the table holds no number under ProfitCount)"},
+        DamagedTable{"NothingForAWholeNumber", TableText("ID|Level|Cost", {"1||10", "2|2|20"}),
+                     "(Line 4 of the table holds no number under Level)"},
+        DamagedTable{"LongerThanAnyTable",
+                     TableText("ID|Level|Cost", {"1|1|10"}) + std::string(DataStreamReader::MAX_FILE_BYTES, '\n'),
+                     "bytes long, more than the 2097152 that any table may be)"},
+        DamagedTable{"LongerCellThanAnyTable",
+                     TableText("ID|Level|Cost", {"1|1|10", std::string(40000, '9') + "|2|20"}),
+                     "(Line 5 of the table has a cell of 40000 bytes"}),
     testing::PrintToStringParamName());
 
 std::string PackagedText(std::string_view table) {
@@ -163,6 +172,36 @@ TEST_F(TableThread, APipeInPlaceOfATableIsPassedOverAndSaidSo) {
     EXPECT_EQ(m_Log.Count("reborn.txt is no plain file, so it is passed over and the packaged copy is used"), 1);
     EXPECT_EQ(TDRebornTable::count(), PackagedRows("reborn"));
     EXPECT_TRUE(std::filesystem::is_fifo(path));
+}
+
+// Read, a file as large as that would fill the memory before the reader could refuse it.
+TEST_F(TableThread, ATableOfGigabytesIsRefusedByItsSizeUnread) {
+    constexpr std::uintmax_t GIGABYTES = std::uintmax_t{4} << 30U;
+    const std::filesystem::path path = ReplacementPath("reborn");
+    ReplaceTableFile("reborn", "");
+    std::filesystem::resize_file(path, GIGABYTES);
+    FolderWatch watch(path.parent_path());
+    std::atomic<bool> finished = false;
+    std::atomic<bool> used = false;
+    std::jthread watcher([&] {
+        while (!finished) {
+            for (const FolderWatch::Use& use : watch.Take(std::chrono::milliseconds(20))) {
+                if (use.name != path.filename()) continue;
+                used = true;
+                // Ends a read that should never have begun before it takes the memory of the machine.
+                std::error_code ignored;
+                std::filesystem::resize_file(path, 0, ignored);
+            }
+        }
+    });
+    StartUp();
+    finished = true;
+    watcher.join();
+
+    EXPECT_FALSE(used);
+    EXPECT_TRUE(m_Log.Has("reborn.txt cannot be used (The table is 4294967296 bytes long, more than the 2097152"));
+    EXPECT_TRUE(std::filesystem::exists(path.string() + ".damaged"));
+    EXPECT_EQ(TDRebornTable::count(), PackagedRows("reborn"));
 }
 
 TEST_F(TableThread, AWholeLanguageReplacementIsReadAsItIs) {

@@ -68,6 +68,35 @@ TEST(TableReader, RefusesAFileOrACellLargerThanAnyTableHas) {
     }
 }
 
+// Read as the packaged tables are read, such cells give 0 and such text nothing; only a replacement is refused for
+// them.
+TEST(TableReader, NotesNumberCellsWithoutANumberAndTextAfterTheLastLineFeed) {
+    const std::string header = "x\ty\nint\tfloat\nCount\tSpeed\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {header + "1\t2.5\n-3\t 1e3 \n", ""},
+        {header + "1\t2.5\nthree\tfast\n", "Line 5 of the table holds no number under Count"},
+        {header + "1\tfast\n", "Line 4 of the table holds no number under Speed"},
+        {header + "1.5\t2\n", "Line 4 of the table holds no number under Count"},
+        {header + "\t2\n", "Line 4 of the table holds no number under Count"},
+        {header + "99999999999\t2\n", "Line 4 of the table holds no number under Count"},
+        {header + "1\tnan\n", "Line 4 of the table holds no number under Speed"},
+    };
+    for (const auto& [file, fault] : cases) {
+        DataStreamReader reader(file);
+        for (int row = 0; row < reader.GetRowCount(); ++row) {
+            reader.ReadInt();
+            reader.ReadFloat();
+            reader.MoreFieldOnRow();
+        }
+        EXPECT_EQ(reader.notANumber(), fault) << file;
+        EXPECT_EQ(reader.TextAfterLastLine(), "") << file;
+    }
+
+    EXPECT_EQ(DataStreamReader(header + "1\t2\n3\t4").TextAfterLastLine(),
+              "Line 5 of the table has no line feed at its end, where the file was cut off");
+    EXPECT_EQ(Cells(header + "1\t2\n3\t4"), "1,2;");
+}
+
 TEST(TableReader, ReadsTypedCellsByName) {
     TxtReader reader;
     ASSERT_TRUE(reader.ParseData(TableText({"skipped", "Big|List|None|Flag", "5000000000|1#2##3|null|TRUE"}), 2, 1));
