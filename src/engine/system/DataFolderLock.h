@@ -68,7 +68,8 @@ public:
 
     /// Whether this process holds the lock on the folder now at the data folder's path, so that it may write there.
     /// When that folder is gone or another has taken its place, it makes the folder again where need be and tries to
-    /// take the lock on it, and tells the watch how that went. True in a process that has taken no lock.
+    /// take the lock on it, and tells the watch how that went. True in a process that has taken no lock. Every saver
+    /// asks before it writes; the game also asks every WATCH_SECONDS. Main thread only.
     static bool Check();
 
 private:

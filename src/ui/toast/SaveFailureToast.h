@@ -12,9 +12,8 @@ namespace Zeb {
 /// Tells the player when their progress could not be saved, a full disk being the likeliest cause or another game
 /// holding the data folder, and when a save could not be read and was kept aside, so that some of their progress
 /// started afresh. The saves go on trying and, once one succeeds, write everything; meanwhile a toast says so, at most
-/// once a minute for each cause however often they fail. A
-/// damaged save is told once a run, however many files were, on the home screen. What comes before a toast can show
-/// waits for one. Main thread only.
+/// once a minute for each cause however often they fail. A damaged save is told once a run, however many files were,
+/// on the home screen. What comes before a toast can show waits for one. Main thread only.
 class SaveFailureToast final : public Trackable {
 public:
     static constexpr double INTERVAL_SECONDS = 60;
