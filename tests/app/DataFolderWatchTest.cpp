@@ -63,7 +63,8 @@ TEST_F(DataFolderWatch, WhileAnotherGameHoldsTheFolderNothingIsWrittenAndThePlay
     std::optional<OtherGame> other(std::in_place);
     const LogCapture log;
     RunFor(DataFolderLock::WATCH_SECONDS + 0.1);
-    EXPECT_TRUE(log.Has(fmt::format("Telling the player that {} is held by another game", Device::DataFolder().string())));
+    EXPECT_TRUE(
+        log.Has(fmt::format("Telling the player that {} is held by another game", Device::DataFolder().string())));
     EXPECT_TRUE(UIMgr::S()->FindPanel(EngineUI::FloatMessagePanel));
     // As at a pause and at the quit.
     Frame::SetPaused(true);
