@@ -4,10 +4,12 @@
 #include "ads/consent/GDPR.h"
 #include "app/GameMgr.h"
 #include "core/log/Log.h"
+#include "core/time/Timer.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Template.h"
 #include "engine/system/Device.h"
 #include "engine/system/Preferences.h"
+#include "engine/system/SaveFailures.h"
 #include "gameplay/player/PlayerInfoMgr.h"
 #include "services/BuglyMgr.h"
 #include "services/SDKMgr.h"
@@ -30,6 +32,27 @@ void StartServices() {
     FacebookSocialAdapter::S()->Init();
 }
 
+/// Into a data folder that holds none of it: one that took the place of the old one.
+void SaveEverything() {
+    PlayerInfoMgr::Save(true);
+    Preferences::Save(true);
+}
+
+void TellWhyNothingIsSaved(DataFolderLock::Refusal refusal, const std::filesystem::path& folder) {
+    if (refusal == DataFolderLock::Refusal::InUse) {
+        SaveFailures::ReportFolderInUse(folder);
+    } else {
+        SaveFailures::Report(folder);
+    }
+}
+
+/// Should the data folder be deleted or replaced under the game, all it keeps is written into the folder then there as
+/// soon as the game holds it; until then the player hears why nothing is saved.
+void WatchDataFolder() {
+    DataFolderLock::SetWatch({.onRetaken = SaveEverything, .onRefused = TellWhyNothingIsSaved});
+    Timer::S()->Post2Really([] { DataFolderLock::Check(); }, DataFolderLock::WATCH_SECONDS, Timer::FOREVER);
+}
+
 }  // namespace
 
 void ApplicationMgr::InitThirdLibConfig() {
@@ -46,6 +69,7 @@ void ApplicationMgr::InitSDK() {
 void ApplicationMgr::InitAppEnvironment() {
     Device::SetNeverSleep(true);
     SaveFailureToast::Enable();
+    WatchDataFolder();
     PackageChangeToast::Enable();
     // The save comes last, so that it holds what the others record as they quit.
     Scene::SetQuitOrder({typeid(GameMgr), typeid(DataAnalysisMgr), typeid(ApplicationMgr)});

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/log/Log.h"
+#include "engine/system/DataFolderLock.h"
 #include "engine/system/SaveFailures.h"
 #include "resources/serialize/SerializeHelper.h"
 #include "save/AutoSaver.h"
@@ -60,6 +61,12 @@ public:
     /// next save tries again.
     static void Save(bool force = false) {
         if (!s_Data || !(force || s_Data->GetIsDataDirty())) {
+            return;
+        }
+        // Never into a folder that another game may hold; the lock's watch tells the player, and writes all once the
+        // folder is the game's again.
+        if (!DataFolderLock::Check()) {
+            s_Data->SetDataDirty();
             return;
         }
         if (File().MakeWritable() && SerializeHelper::SerializeJson(dataFilePath(), data(), ENCRY)) {

@@ -2,6 +2,7 @@
 #include <csignal>
 #include <cstdio>
 #include <functional>
+#include <future>
 #include <thread>
 
 #include <fcntl.h>
@@ -13,6 +14,8 @@
 #include "core/numbers/BigInteger.h"
 #include "engine/system/DataFolderLock.h"
 #include "engine/system/Device.h"
+#include "gameplay/player/PlayerInfoMgr.h"
+#include "resources/serialize/SerializeHelper.h"
 #include "support/Game.h"
 #include "support/VirtualDisplay.h"
 
@@ -159,6 +162,104 @@ TEST(RealProgram, PlaysAndSavesWithItsStandardStreamsClosed) {
     game.Signal(SIGTERM);
     EXPECT_EQ(game.WaitAtMost(std::chrono::seconds(10)), 0);
     EXPECT_GT(SavedCuts(), 0);
+}
+
+/// Plays a first start, and gives the save it wrote the gold of a veteran, far more than a test could earn.
+std::string MakeVeteran() {
+    StartedGame first(StartedGame::Streams::Piped);
+    EXPECT_TRUE(first.Says("HomePanel end in"));
+    first.Signal(SIGTERM);
+    EXPECT_EQ(first.WaitAtMost(std::chrono::seconds(10)), 0);
+    Json saved = SavedPlayer();
+    saved["m_GoldCountStr"] = "100000000000000000000000";
+    EXPECT_TRUE(SerializeHelper::SerializeJson(PlayerInfoMgr::dataFilePath(), &saved, true));
+    return saved.At("m_GoldCountStr").AsString();
+}
+
+std::string SavedGold() {
+    const Json saved = SavedPlayer();
+    return saved.isNull() ? "no save" : saved.At("m_GoldCountStr").AsString();
+}
+
+/// Whether the game says it within the limit. One that has not by then is ended, so that its log ends too.
+bool SaysWithin(StartedGame& game, std::string_view text, std::chrono::duration<double> limit) {
+    std::promise<void> said;
+    const std::jthread deadline([&game, limit, done = said.get_future()] {
+        if (done.wait_for(limit) == std::future_status::timeout) game.Signal(SIGKILL);
+    });
+    const bool says = game.Says(text);
+    said.set_value();
+    return says;
+}
+
+/// Whether the game says, within two seconds, that it holds the folder now at its path.
+bool TakesTheFolderBack(StartedGame& game) {
+    return SaysWithin(game, "was deleted or replaced while the game ran", std::chrono::seconds(2));
+}
+
+void ExpectRefusedAsAlreadyRunning() {
+    EXPECT_THROW(DataFolderLock(), DataFolderLock::AlreadyRunning);
+    StartedGame second(StartedGame::Streams::Piped);
+    EXPECT_TRUE(SaysWithin(second, "Zeb is already running with the data in", std::chrono::seconds(10)));
+    EXPECT_EQ(second.WaitAtMost(std::chrono::seconds(10)), 1);
+}
+
+// A game whose data folder was deleted, or replaced by another as a sync tool does, holds the one now there and
+// writes all its progress into it, so that a second game is refused and the veteran's gold stays.
+TEST(RealProgram, HoldsADataFolderMadeInPlaceOfItsOwnAndWritesAllItsProgressThere) {
+    UseVirtualDisplay();
+    SkipTutorial();
+    const std::string gold = MakeVeteran();
+    const std::filesystem::path folder = Device::DataFolder();
+    const std::filesystem::path synced = folder.parent_path() / "synced";
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"deleted", [&] { std::filesystem::remove_all(folder); }},
+        {"replaced",
+         [&] {
+             std::filesystem::create_directory(synced);
+             std::filesystem::remove_all(folder);
+             std::filesystem::rename(synced, folder);
+         }},
+    };
+    for (const auto& [change, make] : changes) {
+        SCOPED_TRACE(change);
+        StartedGame game(StartedGame::Streams::Piped);
+        ASSERT_TRUE(game.Says("HomePanel end in"));
+        make();
+        EXPECT_TRUE(TakesTheFolderBack(game));
+        EXPECT_EQ(SavedGold(), gold);
+        ExpectRefusedAsAlreadyRunning();
+        game.Signal(SIGTERM);
+        EXPECT_EQ(game.WaitAtMost(std::chrono::seconds(10)), 0);
+        EXPECT_EQ(SavedGold(), gold);
+    }
+}
+
+// Another game that took the new folder first keeps it: this one writes nothing there and tells the player, until
+// the other has quit, and then takes the folder and saves.
+TEST(RealProgram, WritesNothingIntoADataFolderThatAnotherGameTookFirst) {
+    UseVirtualDisplay();
+    SkipTutorial();
+    const std::string gold = MakeVeteran();
+    StartedGame veteran(StartedGame::Streams::Piped);
+    ASSERT_TRUE(veteran.Says("HomePanel end in"));
+    // Held still, so that the other game comes first.
+    veteran.Signal(SIGSTOP);
+    std::filesystem::remove_all(Device::DataFolder());
+    StartedGame other(StartedGame::Streams::Piped);
+    ASSERT_TRUE(other.Says("HomePanel end in"));
+    veteran.Signal(SIGCONT);
+    EXPECT_TRUE(SaysWithin(veteran, "is held by another game", std::chrono::seconds(10)));
+    EXPECT_FALSE(std::filesystem::exists(PlayerInfoMgr::dataFilePath()));
+
+    other.Signal(SIGTERM);
+    EXPECT_EQ(other.WaitAtMost(std::chrono::seconds(10)), 0);
+    EXPECT_TRUE(TakesTheFolderBack(veteran));
+    EXPECT_EQ(SavedGold(), gold);
+    ExpectRefusedAsAlreadyRunning();
+    veteran.Signal(SIGTERM);
+    EXPECT_EQ(veteran.WaitAtMost(std::chrono::seconds(10)), 0);
+    EXPECT_EQ(SavedGold(), gold);
 }
 
 }  // namespace

@@ -271,5 +271,28 @@ TEST(RealProgram, APackageWrittenOverDuringPlayIsToldToThePlayer) {
     EXPECT_EQ(game.Wait(), 0);
 }
 
+// A folder or file of progress that links to a place that is not there, such as a drive not mounted now, is the way
+// back to the player's progress: the game does not start over it, and says where the link leads.
+TEST(RealProgram, RefusesProgressThatLinksToNothing) {
+    const std::filesystem::path elsewhere = Device::DataFolder() / "unmounted";
+    const std::pair<std::filesystem::path, std::string> links[] = {
+        {Device::DataFolder() / "cache",
+         fmt::format("Zeb cannot keep its data in {}/cache/: ", Device::DataFolder().string())},
+        {Preferences::Location(),
+         fmt::format("Zeb cannot read the player's progress in {}: ", Preferences::Location().string())},
+    };
+    for (const auto& [link, refusal] : links) {
+        std::filesystem::create_symlink(elsewhere, link);
+        // A game let in would end at once for want of a display.
+        Program game(Device::ExecutableFolder(), "-u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY");
+        EXPECT_TRUE(
+            game.Says(refusal + fmt::format("it is a link to {}, a place that does not exist.", elsewhere.string())))
+            << link;
+        EXPECT_EQ(game.Wait(), 1);
+        EXPECT_TRUE(std::filesystem::is_symlink(link));
+        std::filesystem::remove(link);
+    }
+}
+
 }  // namespace
 }  // namespace Zeb::Testing

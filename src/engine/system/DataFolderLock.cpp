@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include <fmt/format.h>
 #include <sys/file.h>
@@ -9,7 +10,9 @@
 #include <unistd.h>
 
 #include "engine/system/Device.h"
+#include "engine/system/EngineLog.h"
 #include "engine/system/Files.h"
+#include "engine/system/Immortal.h"
 
 namespace Zeb::Engine {
 namespace {
@@ -19,17 +22,13 @@ std::string Shown(const std::filesystem::path& path) {
     return path.lexically_normal().string();
 }
 
-DataFolderLock::Unusable CannotKeep(const std::filesystem::path& folder, int error) {
+DataFolderLock::Unusable CannotKeep(const std::filesystem::path& folder, std::string_view problem) {
     return DataFolderLock::Unusable(
-        fmt::format("{} cannot keep its data in {}: {}.", Device::PRODUCT_NAME, Shown(folder), std::strerror(error)));
+        fmt::format("{} cannot keep its data in {}: {}.", Device::PRODUCT_NAME, Shown(folder), problem));
 }
 
-/// Whether a path that cannot be followed (`error`) names nothing at all. A link to nothing stands for a file or folder
-/// that is elsewhere, such as on a drive not mounted now: starting afresh would write over the link and lose the way
-/// back to the player's progress.
-bool IsAbsent(const std::filesystem::path& path, int error) {
-    struct stat link {};
-    return error == ENOENT && lstat(path.c_str(), &link) != 0;
+DataFolderLock::Unusable CannotKeep(const std::filesystem::path& folder, int error) {
+    return CannotKeep(folder, std::strerror(error));
 }
 
 /// A folder that is not there yet is made when it is first written to.
@@ -37,7 +36,9 @@ void CheckFolder(const std::filesystem::path& folder) {
     struct stat status {};
     if (stat(folder.c_str(), &status) != 0) {
         const int error = errno;
-        if (IsAbsent(folder, error)) return;
+        const std::optional<std::string> link = error == ENOENT ? Files::LinkToNothing(folder) : std::nullopt;
+        if (link) throw CannotKeep(folder, *link);
+        if (error == ENOENT) return;
         throw CannotKeep(folder, error);
     }
     if (!S_ISDIR(status.st_mode)) throw CannotKeep(folder, ENOTDIR);
@@ -49,7 +50,9 @@ void CheckFile(const std::filesystem::path& file) {
     struct stat status {};
     if (stat(file.c_str(), &status) != 0) {
         const int error = errno;
-        if (IsAbsent(file, error)) return;
+        const std::optional<std::string> link = error == ENOENT ? Files::LinkToNothing(file) : std::nullopt;
+        if (link) throw Files::Unreadable(file, *link);
+        if (error == ENOENT) return;
         throw Files::Unreadable(file, std::strerror(error));
     }
     // Opening a pipe or a device may wait or do anything.
@@ -63,22 +66,86 @@ void CheckContents(const DataFolderLock::Contents& contents) {
     for (const std::filesystem::path& file : contents.files) CheckFile(file);
 }
 
+DataFolderLock* s_Current = nullptr;
+
+bool SameFolder(const struct stat& one, const struct stat& other) {
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+/// False when another game holds it. A file system that has no locks is no reason to refuse to play.
+bool Lock(const FileDescriptor& folder) {
+    return flock(folder.number(), LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+}
+
 }  // namespace
 
 // Locking the folder itself works even on a full disk, and leaves no file behind.
-DataFolderLock::DataFolderLock(const Contents& contents) : m_Folder(Device::DataFolder(), O_RDONLY | O_DIRECTORY) {
+DataFolderLock::DataFolderLock(const Contents& contents)
+    : m_Path(Device::DataFolder()), m_Folder(std::make_unique<FileDescriptor>(m_Path, O_RDONLY | O_DIRECTORY)) {
     const int openError = errno;
-    const std::filesystem::path folder = Device::DataFolder();
     // A game whose saves all fail would lose every minute played, so it does not start.
-    if (!m_Folder.isOpen() || access(folder.c_str(), W_OK) != 0) {
-        throw CannotKeep(folder, m_Folder.isOpen() ? errno : openError);
+    if (!m_Folder->isOpen() || access(m_Path.c_str(), W_OK) != 0) {
+        throw CannotKeep(m_Path, m_Folder->isOpen() ? errno : openError);
     }
-    // A file system that has no locks is no reason to refuse to play.
-    if (flock(m_Folder.number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    if (!Lock(*m_Folder)) {
         throw AlreadyRunning(fmt::format("{} is already running with the data in {}; close that game first.",
-                                         Device::PRODUCT_NAME, folder.string()));
+                                         Device::PRODUCT_NAME, m_Path.string()));
     }
     CheckContents(contents);
+    s_Current = this;
+}
+
+DataFolderLock::~DataFolderLock() {
+    if (s_Current == this) s_Current = nullptr;
+}
+
+void DataFolderLock::SetWatch(Watch watch) {
+    Immortal<Watch>() = std::move(watch);
+}
+
+bool DataFolderLock::Check() {
+    if (!s_Current) return true;
+    struct stat locked {};
+    struct stat there {};
+    const bool held = fstat(s_Current->m_Folder->number(), &locked) == 0 &&
+                      stat(s_Current->m_Path.c_str(), &there) == 0 && SameFolder(locked, there);
+    return held || s_Current->Retake();
+}
+
+bool DataFolderLock::Retake() {
+    // One that cannot be made is found when it is opened.
+    static_cast<void>(Files::MakeFolders(m_Path));
+    auto folder = std::make_unique<FileDescriptor>(m_Path, O_RDONLY | O_DIRECTORY);
+    if (!folder->isOpen()) {
+        Refuse(Refusal::Unusable);
+        return false;
+    }
+    if (!Lock(*folder)) {
+        Refuse(Refusal::InUse);
+        return false;
+    }
+    // The old folder, gone from the path, is let go.
+    m_Folder = std::move(folder);
+    m_Refusal.reset();
+    Immortal<Watch>().onRetaken();
+    EngineLog::Warning(
+        fmt::format("The data folder {} was deleted or replaced while the game ran; the game now holds "
+                    "the one there, and has had all it keeps written into it",
+                    m_Path.string()));
+    return true;
+}
+
+void DataFolderLock::Refuse(Refusal refusal) {
+    if (std::exchange(m_Refusal, refusal) != refusal) {
+        if (refusal == Refusal::InUse) {
+            EngineLog::Warning(fmt::format(
+                "Another game holds the data folder {} now, so nothing is saved until it lets go", m_Path.string()));
+        } else {
+            EngineLog::Error(fmt::format("The data folder {} cannot be made again, so nothing is saved until it can",
+                                         m_Path.string()));
+        }
+    }
+    Immortal<Watch>().onRefused(refusal, m_Path);
 }
 
 }  // namespace Zeb::Engine

@@ -111,7 +111,12 @@ Stored ReadStored(const fs::path& path) {
     };
     // Looked at before it is opened, since opening a pipe waits for a writer and opening a device may do anything.
     struct stat status {};
-    if (stat(path.c_str(), &status) != 0) return failed(errno == ENOENT ? Missing : Unreadable, std::strerror(errno));
+    if (stat(path.c_str(), &status) != 0) {
+        const int error = errno;
+        if (error != ENOENT) return failed(Unreadable, std::strerror(error));
+        if (std::optional<std::string> link = LinkToNothing(path)) return failed(Unreadable, *link);
+        return failed(Missing, std::strerror(error));
+    }
     if (auto refused = checkKind(status)) return std::move(*refused);
     const FileDescriptor file(path, O_RDONLY | O_NONBLOCK);
     if (!file.isOpen() || fstat(file.number(), &status) != 0) return failed(Unreadable, std::strerror(errno));
@@ -124,6 +129,20 @@ Stored ReadStored(const fs::path& path) {
         return failed(Unreadable, error.message());
     }
     return stored;
+}
+
+std::optional<std::string> LinkToNothing(const fs::path& path) {
+    const fs::path clean = path.lexically_normal();
+    const fs::path link = clean.has_filename() ? clean : clean.parent_path();
+    struct stat status {};
+    if (lstat(link.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return std::nullopt;
+    if (stat(link.c_str(), &status) == 0 || errno != ENOENT) return std::nullopt;
+    std::error_code error;
+    fs::path target = fs::read_symlink(link, error);
+    if (error) return std::nullopt;
+    // Named as the player would find it, wherever the game was started from.
+    if (target.is_relative()) target = (link.parent_path() / target).lexically_normal();
+    return fmt::format("it is a link to {}, a place that does not exist", target.string());
 }
 
 Unreadable::Unreadable(const fs::path& file, std::string_view problem)

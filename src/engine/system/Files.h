@@ -30,9 +30,15 @@ struct Stored {
 
 /// Reads a file of player state. One that is not a plain file, such as a pipe or a device, or is larger than
 /// MAX_STORED_BYTES is damaged and never read, so that it can neither block the game nor fill its memory. One that
-/// cannot be opened or read for any other reason (its permissions, a failing disk) is unreadable: it may well hold
-/// good progress, so the caller leaves it where it is.
+/// cannot be opened or read for any other reason (its permissions, a failing disk, a link to nothing) is unreadable:
+/// it may well hold good progress, so the caller leaves it where it is.
 Stored ReadStored(const std::filesystem::path& path);
+
+/// Why a path that names nothing to follow is not merely missing, in a few words: it is a link to a place that does
+/// not exist, such as a drive not mounted now. Starting afresh there would write over the link and lose the way back
+/// to what it stands for. Nothing for a path that is no link, or whose place is there. A final slash is ignored, so
+/// that a link to a folder is looked at rather than followed.
+std::optional<std::string> LinkToNothing(const std::filesystem::path& path);
 
 /// The refusal to go on without a file of player state that is there but cannot be read: it may well hold everything
 /// the player has done, so it is left as it is. Its message is one sentence, fit to show to the player.

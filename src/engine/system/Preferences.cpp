@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/system/DataFolderLock.h"
 #include "engine/system/Device.h"
 #include "engine/system/EngineLog.h"
 #include "engine/system/Files.h"
@@ -256,9 +257,15 @@ void Clear() {
     s_HasChanged = true;
 }
 
-bool Save() {
-    if (!s_HasChanged) {
+bool Save(bool force) {
+    if (!s_HasChanged && !force) {
         return true;
+    }
+    // Never into a folder that another game may hold: the lock's watch tells the player, and has all written once the
+    // folder is the game's again.
+    if (!DataFolderLock::Check()) {
+        s_HasChanged = true;
+        return false;
     }
     // A file that could not be read may hold more than the store does, so it is never written over; nor is a damaged
     // one before it is kept aside.

@@ -21,9 +21,10 @@ bool Has(std::string_view key);
 void Remove(std::string_view key);
 void Clear();
 
-/// Writes the store if it has changed. A failure is logged and reported to `SaveFailures`, and the next call tries
-/// again. A file that was there but could not be read is never written over.
-bool Save();
+/// Writes the store if it has changed, or with `force` anyway. A failure is logged and reported to `SaveFailures`,
+/// and the next call tries again. A file that was there but could not be read is never written over, nor is anything
+/// written into a data folder that another game holds.
+bool Save(bool force = false);
 
 /// Drops unsaved changes and reads the file again. Of a damaged file the store keeps every line that makes sense; a
 /// copy of the file is kept aside, what was wrong with it is logged and reported to `SaveFailures`, and the next save

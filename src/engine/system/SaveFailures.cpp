@@ -19,6 +19,15 @@ void Report(const std::filesystem::path& file) {
     onFailed()(file);
 }
 
+Callback<const std::filesystem::path&>& onFolderInUse() {
+    static Callback<const std::filesystem::path&> listeners;
+    return listeners;
+}
+
+void ReportFolderInUse(const std::filesystem::path& folder) {
+    onFolderInUse()(folder);
+}
+
 Callback<const std::filesystem::path&>& onDamaged() {
     static Callback<const std::filesystem::path&> listeners;
     return listeners;

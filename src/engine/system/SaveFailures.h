@@ -14,6 +14,11 @@ Callback<const std::filesystem::path&>& onFailed();
 
 void Report(const std::filesystem::path& file);
 
+/// Called with the data folder while another game holds it, so that nothing can be saved there.
+Callback<const std::filesystem::path&>& onFolderInUse();
+
+void ReportFolderInUse(const std::filesystem::path& folder);
+
 /// Called with a file that could not be read whole, so that some or all of what it held starts afresh.
 Callback<const std::filesystem::path&>& onDamaged();
 

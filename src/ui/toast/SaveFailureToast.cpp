@@ -19,21 +19,30 @@ void SaveFailureToast::Enable() {
 
 SaveFailureToast::SaveFailureToast() {
     SaveFailures::onFailed() += Bind(this, &SaveFailureToast::OnSaveFailed);
+    SaveFailures::onFolderInUse() += Bind(this, &SaveFailureToast::OnFolderInUse);
     SaveFailures::onDamaged() += Bind(this, &SaveFailureToast::OnDamaged);
     if (!SaveFailures::damaged().empty()) OnDamaged(SaveFailures::damaged().front());
 }
 
 void SaveFailureToast::OnSaveFailed(const std::filesystem::path& file) {
+    Tell(m_NotSaved, file);
+}
+
+void SaveFailureToast::OnFolderInUse(const std::filesystem::path& folder) {
+    Tell(m_InUse, folder);
+}
+
+void SaveFailureToast::Tell(Repeated& news, const std::filesystem::path& file) {
     const double now = Clock::realTime();
-    if (m_LastShown && now - *m_LastShown < INTERVAL_SECONDS) return;
+    if (news.lastShown && now - *news.lastShown < INTERVAL_SECONDS) return;
     // A save that fails while the game is still starting is told as soon as a toast can show.
     if (!CanShow(UIDataTable::Get(EngineUI::FloatMessagePanel) != nullptr)) {
-        m_WaitingFailure = file;
+        news.waiting = file;
         return;
     }
-    Log::i("Telling the player that {0} could not be saved", file.string());
-    FloatMessage::S()->ShowMsg(TDLanguageTable::Get(TEXT));
-    m_LastShown = now;
+    Log::i("Telling the player that {0} {1}", file.string(), news.what);
+    FloatMessage::S()->ShowMsg(TDLanguageTable::Get(news.text));
+    news.lastShown = now;
 }
 
 void SaveFailureToast::OnDamaged(const std::filesystem::path& file) {
@@ -62,8 +71,10 @@ void SaveFailureToast::OnWaited(int /*tick*/) {
     if (const std::optional<std::filesystem::path> file = std::exchange(m_WaitingDamage, std::nullopt)) {
         OnDamaged(*file);
     }
-    if (const std::optional<std::filesystem::path> file = std::exchange(m_WaitingFailure, std::nullopt)) {
-        OnSaveFailed(*file);
+    for (Repeated* news : {&m_NotSaved, &m_InUse}) {
+        if (const std::optional<std::filesystem::path> file = std::exchange(news->waiting, std::nullopt)) {
+            Tell(*news, *file);
+        }
     }
 }
 

@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/Frame.h"
 #include "engine/scene/SceneObject.h"
@@ -74,6 +76,29 @@ TEST(Device, ARelativeDataFolderIsIgnored) {
     setenv("HOME", home.c_str(), 1);
     setenv("XDG_DATA_HOME", "rel/data", 1);
     EXPECT_EQ(Device::DataFolder(), home / ".local/share/zeb");
+}
+
+// A user that the system does not know has no home folder to fall back on, so a relative HOME leaves none at all.
+TEST(Device, ARelativeHomeIsIgnored) {
+    if (geteuid() != 0) GTEST_SKIP() << "Only the superuser can become a user that the system does not know";
+    const pid_t child = fork();
+    if (child == 0) {
+        setenv("HOME", "relative/home", 1);
+        setenv("XDG_DATA_HOME", "", 1);
+        constexpr uid_t UNKNOWN_USER = 48611;
+        if (setresgid(UNKNOWN_USER, UNKNOWN_USER, UNKNOWN_USER) != 0 ||
+            setresuid(UNKNOWN_USER, UNKNOWN_USER, UNKNOWN_USER) != 0)
+            _exit(2);
+        try {
+            static_cast<void>(Device::DataFolder());
+        } catch (const std::runtime_error&) {
+            _exit(0);
+        }
+        _exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 }
 
 TEST(Preferences, ValuesOfEveryKindSurviveARestart) {
@@ -255,29 +280,47 @@ TEST(DataFolderLock, RefusesAFolderOfProgressThatCannotBeWritten) {
 }
 
 // A link to what is not there (a drive not mounted now) is the way back to the player's progress: the game neither
-// starts afresh over it nor makes a folder in its place.
+// starts afresh over it nor makes a folder in its place, and says where the link leads. A file read later is held to
+// the same rule, in the same words.
 TEST(DataFolderLock, RefusesProgressThatLinksToNothing) {
     const std::filesystem::path saves = Device::DataFolder() / "saves";
     const std::filesystem::path elsewhere = Device::DataFolder() / "unmounted";
-    const std::pair<DataFolderLock::Contents, std::string> links[] = {
+    const std::string nowhere = fmt::format("it is a link to {}, a place that does not exist.", elsewhere.string());
+    const struct {
+        DataFolderLock::Contents contents;
+        std::filesystem::path link;
+        std::filesystem::path target;
+        std::string refusal;
+    } links[] = {
         {{.files = {saves / "player"}},
-         fmt::format("Zeb cannot read the player's progress in {}/player", saves.string())},
+         saves / "player",
+         "../unmounted",
+         fmt::format("Zeb cannot read the player's progress in {}/player: {}", saves.string(), nowhere)},
         {{.folders = {saves}},
-         fmt::format("Zeb cannot keep its data in {}: No such file or directory.", saves.string())},
+         saves,
+         elsewhere,
+         fmt::format("Zeb cannot keep its data in {}: {}", saves.string(), nowhere)},
+        // As the game names its folder of saves.
+        {{.folders = {saves.string() + "/"}},
+         saves,
+         elsewhere,
+         fmt::format("Zeb cannot keep its data in {}/: {}", saves.string(), nowhere)},
     };
-    for (const auto& [contents, refusal] : links) {
+    for (const auto& [contents, link, target, refusal] : links) {
         std::filesystem::remove_all(saves);
-        const std::filesystem::path link = contents.files.empty() ? saves : contents.files.front();
-        std::filesystem::create_directories(saves.parent_path());
-        if (!contents.files.empty()) std::filesystem::create_directories(saves);
-        std::filesystem::create_symlink(elsewhere, link);
+        std::filesystem::create_directories(link.parent_path());
+        std::filesystem::create_symlink(target, link);
         try {
             const DataFolderLock lock(contents);
             ADD_FAILURE() << "no refusal of " << link;
         } catch (const std::exception& refused) {
-            EXPECT_THAT(refused.what(), testing::StartsWith(refusal));
+            EXPECT_EQ(refused.what(), refusal);
         }
         EXPECT_TRUE(std::filesystem::is_symlink(link));
+        if (contents.files.empty()) continue;
+        const Files::Stored stored = Files::ReadStored(link);
+        EXPECT_EQ(stored.state, Files::Stored::State::Unreadable);
+        EXPECT_EQ(Files::Unreadable(link, stored.problem).what(), refusal);
     }
 }
 
