@@ -34,12 +34,15 @@ public:
     }
 
     /// Reads its log up to a line that holds the text; false when the log ends first.
-    bool Says(std::string_view text) const {
+    bool Says(std::string_view text) {
         for (char line[1024]; std::fgets(line, sizeof line, m_Output);) {
+            m_Said += line;
             if (std::string_view(line).find(text) != std::string_view::npos) return true;
         }
         return false;
     }
+    /// Whether the log read so far holds the text.
+    bool Said(std::string_view text) const { return m_Said.find(text) != std::string::npos; }
     void Signal(int signal) const { kill(m_Process, signal); }
     /// Its exit status, or -1 when a signal ended it.
     int Wait() {
@@ -51,6 +54,7 @@ public:
 private:
     std::FILE* m_Output;
     int m_Process = 0;
+    std::string m_Said;
 };
 
 void DoToWindow(std::string_view steps) {
@@ -286,7 +290,8 @@ TEST(RealProgram, AVeteransSaveWithNullGoldKeepsTheRestAndIsKeptAsideAndTold) {
     ASSERT_TRUE(SerializeHelper::SerializeJson(PlayerInfoMgr::dataFilePath(), &veteran, true));
     const std::optional<std::string> bytes = Files::Read(PlayerInfoMgr::dataFilePath());
     Program game;
-    ASSERT_TRUE(game.Says("The saved m_GoldCountStr cannot be used"));
+    ASSERT_TRUE(game.Says("HomePanel end in"));
+    ASSERT_TRUE(game.Said("The saved m_GoldCountStr cannot be used"));
     ASSERT_TRUE(game.Says(fmt::format("Telling the player that {} was damaged", PlayerInfoMgr::dataFilePath())));
     game.Signal(SIGTERM);
     EXPECT_EQ(game.Wait(), 0);

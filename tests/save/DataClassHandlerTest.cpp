@@ -271,7 +271,7 @@ TEST(DataClass, ANullRecordCostsOnlyItself) {
     WalletHandler::Load();
 
     std::vector<int> coins;
-    for (const auto& pocket : WalletHandler::data()->pockets) coins.push_back(pocket->coins);
+    for (const auto& pocket : WalletHandler::data()->pockets) coins.push_back(pocket ? pocket->coins : -1);
     EXPECT_THAT(coins, testing::ElementsAre(1, 3));
     EXPECT_THAT(WalletHandler::data()->badFields(), testing::ElementsAre("pockets[1]", "pockets[2]"));
     EXPECT_TRUE(log.Has("unusable values: pockets[1], pockets[2]"));
