@@ -3,8 +3,9 @@
 namespace Zeb::Engine {
 namespace {
 
+/// A null is not empty but of the wrong kind, which the field's own reading says.
 bool IsEmpty(const Json& json) {
-    return json.isNull() || (json.isString() && json.AsString().empty()) || (json.isArray() && json.AsArray().empty());
+    return (json.isString() && json.AsString().empty()) || (json.isArray() && json.AsArray().empty());
 }
 
 }  // namespace

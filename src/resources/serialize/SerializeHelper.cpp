@@ -90,7 +90,8 @@ std::optional<std::string> DropBadValue(Json& document, const JsonError& error, 
     }
     if (list && std::ranges::any_of(list->AsArray(), &Json::isObject)) {
         std::vector<std::size_t>& gone = removed[listPlace];
-        gone.insert(std::ranges::upper_bound(gone, FirstPlace(element, gone)), FirstPlace(element, gone));
+        const std::size_t first = FirstPlace(element, gone);
+        gone.insert(std::ranges::upper_bound(gone, first), first);
         list->AsArray().erase(list->AsArray().begin() + static_cast<std::ptrdiff_t>(element));
         return place;
     }
