@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <utility>
 
 #include "core/helpers/TextUtil.h"
 #include "core/log/Log.h"
@@ -29,10 +30,7 @@ std::optional<std::string> DataClassFile::Read() {
     using State = Files::Stored::State;
     Files::Stored stored = Files::ReadProgress(m_Path);
     if (stored.state == State::Damaged) {
-        m_Move = true;
-        m_Fault = stored.problem;
-        m_Instead = AFRESH;
-        KeepAside();
+        m_Damage.Note(m_Path, std::move(stored.problem), std::string(AFRESH));
         SaveFailures::ReportDamaged(m_Path);
         return std::nullopt;
     }
@@ -42,28 +40,10 @@ std::optional<std::string> DataClassFile::Read() {
 
 void DataClassFile::Reject(std::string_view fault, std::string_view instead) {
     if (!m_Read) return;
-    m_Move = false;
     // An empty file is as much a loss as a garbled one: a save is never written empty.
-    m_Fault = m_Read->empty() ? "it is empty" : fault;
-    m_Instead = instead;
-    KeepAside();
+    const std::string_view why = m_Read->empty() ? "it is empty" : fault;
+    m_Damage.Note(m_Path, std::string(why), std::string(instead), std::exchange(m_Read, std::nullopt));
     SaveFailures::ReportDamaged(m_Path);
-}
-
-bool DataClassFile::MakeWritable() {
-    if (m_Fault) {
-        KeepAside();
-        if (m_Fault) Log::e("Not saving: {0} would be written over before it is kept aside", m_Path);
-    }
-    return !m_Fault;
-}
-
-void DataClassFile::KeepAside() {
-    const auto asRead = m_Move ? std::nullopt : std::optional<std::string_view>(*m_Read);
-    if (Files::SetAside(m_Path, *m_Fault, m_Instead, asRead)) {
-        m_Fault.reset();
-        m_Read.reset();
-    }
 }
 
 }  // namespace Zeb

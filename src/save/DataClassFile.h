@@ -4,6 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/Prelude.h"
+#include "engine/system/Files.h"
+
 namespace Zeb {
 
 /// The place of one data class's save file, and the promise that a file we could not use is never overwritten before
@@ -28,19 +31,13 @@ public:
     /// next save replaces it. A damaged file that Read found is reported too.
     void Reject(std::string_view fault, std::string_view instead);
     /// False while a rejected file could not be kept aside; each call tries again.
-    bool MakeWritable();
+    bool MakeWritable() { return m_Damage.MakeWritable(); }
 
 private:
-    void KeepAside();
-
     std::string m_Path;
-    /// The bytes last read.
+    /// The bytes last read, while they have not been rejected.
     std::optional<std::string> m_Read;
-    /// Why the file must be kept aside before it is written over, while it has not been.
-    std::optional<std::string> m_Fault;
-    std::string m_Instead;
-    /// Whether to move the file, whose bytes were never read, rather than copy them.
-    bool m_Move = false;
+    Files::DamagedFile m_Damage;
 };
 
 }  // namespace Zeb

@@ -39,13 +39,13 @@ public:
         if (ENCRY) {
             SerializeHelper::PrepareCipher();
         }
-        std::vector<std::string> badFields;
+        std::vector<SerializeHelper::BadValue> badValues;
         if (const std::optional<std::string> bytes = File().Read(); bytes && !bytes->empty()) {
-            s_Data = SerializeHelper::DeserializeSave<T>(*bytes, ENCRY, badFields);
+            s_Data = SerializeHelper::DeserializeSave<T>(*bytes, ENCRY, badValues);
         }
         if (s_Data) {
             try {
-                for (std::string& field : badFields) s_Data->NoteBadField(std::move(field));
+                for (auto& [place, problem] : badValues) s_Data->NoteBadField(std::move(place), problem);
                 s_Data->OnDataLoadFinish();
                 KeepAsideIfRepaired();
                 return;

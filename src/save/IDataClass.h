@@ -1,9 +1,13 @@
 #pragma once
 
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Prelude.h"
+#include "core/log/Log.h"
 #include "engine/system/Handle.h"
 
 namespace Zeb {
@@ -38,6 +42,9 @@ private:
     }
 };
 
+/// Hears what was wrong with a saved value that loading repaired rather than read.
+using DamageNote = std::function<void(std::string_view problem)>;
+
 /// Base of saved state. `Describe` lists the saved fields in file order; an absent optional is saved as null.
 /// Timers and listeners bound to an object end with it, as when a loaded one is dropped.
 class IDataClass : public DataDirtyHandler, public Trackable {
@@ -47,9 +54,14 @@ public:
     /// Builds what follows from the saved fields, for fresh and loaded objects alike. Throwing rejects the file.
     virtual void OnDataLoadFinish() {}
 
-    /// The saved fields whose values could not be used and took their first values. The file as it was is kept aside.
+    /// The saved fields whose values could not be used and were repaired, most of them to their first values. The
+    /// file as it was is kept aside, and the player is told.
     const std::vector<std::string>& badFields() const { return m_BadFields; }
-    void NoteBadField(std::string field) { m_BadFields.push_back(std::move(field)); }
+    /// The one way loading repairs a saved value rather than reading it: the log names the field and its `problem`.
+    void NoteBadField(std::string field, std::string_view problem) {
+        Log::e("The saved {0} cannot be used ({1})", field, problem);
+        if (std::ranges::find(m_BadFields, field) == m_BadFields.end()) m_BadFields.push_back(std::move(field));
+    }
 
 private:
     std::vector<std::string> m_BadFields;

@@ -34,12 +34,15 @@ public:
     }
 
     /// Reads its log up to a line that holds the text; false when the log ends first.
-    bool Says(std::string_view text) const {
+    bool Says(std::string_view text) {
         for (char line[1024]; std::fgets(line, sizeof line, m_Output);) {
+            m_Said += line;
             if (std::string_view(line).find(text) != std::string_view::npos) return true;
         }
         return false;
     }
+    /// Whether the log read so far holds the text.
+    bool Said(std::string_view text) const { return m_Said.find(text) != std::string::npos; }
     void Signal(int signal) const { kill(m_Process, signal); }
     /// Its exit status, or -1 when a signal ended it.
     int Wait() {
@@ -51,6 +54,7 @@ public:
 private:
     std::FILE* m_Output;
     int m_Process = 0;
+    std::string m_Said;
 };
 
 void DoToWindow(std::string_view steps) {
@@ -292,6 +296,37 @@ TEST(RealProgram, RefusesProgressThatLinksToNothing) {
         EXPECT_TRUE(std::filesystem::is_symlink(link));
         std::filesystem::remove(link);
     }
+}
+
+// Gold that reads as nothing cannot be had back, but the file as it was is kept for whoever can, the player is told,
+// and every other value is kept: a null record costs only itself.
+TEST(RealProgram, AVeteransSaveWithNullGoldKeepsTheRestAndIsKeptAsideAndTold) {
+    UseVirtualDisplay();
+    SkipTutorial();
+    const Json veteran = Json::Parse(R"({"m_IsNewPlayer": false, "m_GoldCountStr": null, "m_Level": 9,
+        "m_ReBornCount": 2, "m_DiamondCount": 40, "m_UpgradeInfoList": [
+        {"Group": 0, "m_Level": 3, "m_MaxLevel": 300, "m_Value": "4", "m_Cost": "44"}, null,
+        {"Group": 1, "m_Level": 2, "m_MaxLevel": 46, "m_Value": "6", "m_Cost": "372"},
+        {"Group": 2, "m_Level": 1, "m_MaxLevel": 51, "m_Value": "100", "m_Cost": "128"},
+        {"Group": 3, "m_Level": 1, "m_MaxLevel": 46, "m_Value": "30", "m_Cost": "281"},
+        {"Group": 4, "m_Level": 1, "m_MaxLevel": 30, "m_Value": "1.5", "m_Cost": "44"}]})");
+    ASSERT_TRUE(SerializeHelper::SerializeJson(PlayerInfoMgr::dataFilePath(), &veteran, true));
+    const std::optional<std::string> bytes = Files::Read(PlayerInfoMgr::dataFilePath());
+    Program game;
+    ASSERT_TRUE(game.Says("HomePanel end in"));
+    ASSERT_TRUE(game.Said("The saved m_GoldCountStr cannot be used"));
+    ASSERT_TRUE(game.Says(fmt::format("Telling the player that {} was damaged", PlayerInfoMgr::dataFilePath())));
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(), 0);
+
+    const Json saved = SavedPlayer();
+    EXPECT_EQ(saved.At("m_GoldCountStr").AsString(), "0");
+    EXPECT_EQ(saved.At("m_Level").AsInt(), 9);
+    EXPECT_EQ(saved.At("m_ReBornCount").AsInt(), 2);
+    EXPECT_EQ(saved.At("m_DiamondCount").AsInt(), 40);
+    EXPECT_EQ(saved.At("m_UpgradeInfoList").AsArray().at(0).At("m_Level").AsInt(), 3);
+    EXPECT_EQ(saved.At("m_UpgradeInfoList").AsArray().at(1).At("m_Level").AsInt(), 2);
+    EXPECT_EQ(Files::Read(PlayerInfoMgr::dataFilePath() + ".damaged"), bytes);
 }
 
 }  // namespace

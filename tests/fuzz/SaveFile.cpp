@@ -16,8 +16,8 @@ namespace {
 
 /// As the handler loads a file: a player that fails to finish loading is no player.
 std::unique_ptr<PlayerInfo> Load(const std::string& file) {
-    std::vector<std::string> badFields;
-    auto player = SerializeHelper::DeserializeSave<PlayerInfo>(file, true, badFields);
+    std::vector<SerializeHelper::BadValue> badValues;
+    auto player = SerializeHelper::DeserializeSave<PlayerInfo>(file, true, badValues);
     try {
         if (player) player->OnDataLoadFinish();
         return player;

@@ -1,6 +1,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -163,6 +166,116 @@ TEST_P(WrongKindOfValue, TakesItsFirstValueAndTheRestIsKept) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DataClass, WrongKindOfValue, testing::Values("0.5", "2147483648", "null", R"("50")", "[]"));
+
+struct Pocket {
+    static void Describe(Fields<Pocket>& fields) { fields.Add("coins", &Pocket::coins); }
+
+    int coins = 0;
+};
+
+/// Has what the game never saves null or empty: a text, a list of records, and a name it always gives.
+struct Wallet final : IDataClass {
+    static void Describe(Fields<Wallet>& fields) {
+        fields.Add("owner", &Wallet::owner).NeverEmpty();
+        fields.Add("motto", &Wallet::motto);
+        fields.Add("nickname", &Wallet::nickname);
+        fields.Add("pockets", &Wallet::pockets).NeverEmpty();
+        fields.Add("level", &Wallet::level);
+    }
+
+    std::string owner = "nobody";
+    std::string motto;
+    std::optional<std::string> nickname;
+    std::vector<std::shared_ptr<Pocket>> pockets;
+    int level = 1;
+};
+
+struct Repair {
+    const char* name;
+    const char* saved;
+    /// The field named as damaged; none for a save that the game may write.
+    const char* damaged;
+
+    friend void PrintTo(const Repair& repair, std::ostream* out) { *out << repair.name; }
+};
+
+class UnwrittenValue : public testing::TestWithParam<Repair> {};
+
+// A value that the game never writes is damage even where it reads as something, and costs only itself.
+TEST_P(UnwrittenValue, IsNamedKeptAsideAndToldAndTheRestIsKept) {
+    using WalletHandler = DataClassHandler<Wallet>;
+    const std::string bytes =
+        Enciphered(fmt::format(R"({{"level":7,{},"pockets":[{{"coins":1}},{{"coins":3}}]}})", GetParam().saved));
+    ASSERT_TRUE(Files::WriteSafely(WalletHandler::dataFilePath(), bytes));
+    const LogCapture log;
+    WalletHandler::Load();
+
+    const Wallet& wallet = *WalletHandler::data();
+    EXPECT_EQ(wallet.level, 7);
+    const std::string damaged = GetParam().damaged;
+    if (damaged.empty()) {
+        EXPECT_THAT(wallet.badFields(), testing::IsEmpty());
+        EXPECT_THAT(log.errors(), testing::IsEmpty());
+        EXPECT_THAT(SaveFailures::damaged(), testing::IsEmpty());
+        EXPECT_FALSE(fs::exists(WalletHandler::dataFilePath() + ".damaged"));
+        return;
+    }
+    EXPECT_THAT(wallet.badFields(), testing::ElementsAre(damaged));
+    EXPECT_TRUE(log.Has("The saved " + damaged + " cannot be used"));
+    EXPECT_THAT(SaveFailures::damaged(), testing::ElementsAre(WalletHandler::dataFilePath()));
+    EXPECT_EQ(Files::Read(WalletHandler::dataFilePath() + ".damaged"), bytes);
+    if (damaged != "owner") {
+        EXPECT_EQ(wallet.owner, "Ann");
+    }
+    if (!damaged.starts_with("pockets")) {
+        EXPECT_EQ(wallet.pockets.size(), 2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DataClass, UnwrittenValue,
+    testing::Values(Repair{"NullText", R"("owner":null)", "owner"},
+                    Repair{"NullTextThatMayBeEmpty", R"("owner":"Ann","motto":null)", "motto"},
+                    Repair{"EmptyTextThatIsAlwaysGiven", R"("owner":"")", "owner"},
+                    Repair{"NullList", R"("owner":"Ann","pockets":null)", "pockets"},
+                    Repair{"EmptyListThatAlwaysHasRecords", R"("owner":"Ann","pockets":[])", "pockets"},
+                    Repair{"NullOptionalAndEmptyText", R"("owner":"Ann","motto":"","nickname":null)", ""}),
+    testing::PrintToStringParamName());
+
+// Whatever the game writes it must read again: a save larger than can be read is not written, and the last good one
+// stays.
+TEST(DataClass, ASaveLargerThanCanBeReadIsNotWritten) {
+    using WalletHandler = DataClassHandler<Wallet>;
+    WalletHandler::Load();
+    WalletHandler::Save(true);
+    const std::optional<std::string> lastGood = Files::Read(WalletHandler::dataFilePath());
+    ASSERT_TRUE(lastGood);
+    std::vector<fs::path> failed;
+    SaveFailures::onFailed() += [&](const fs::path& file) { failed.push_back(file); };
+    // Base64 makes four letters of every three bytes.
+    WalletHandler::data()->owner.assign(Files::MAX_STORED_BYTES / 4 * 3 + 1024, 'x');
+    const LogCapture log;
+    WalletHandler::Save(true);
+
+    EXPECT_TRUE(log.Has("that any save may hold"));
+    EXPECT_THAT(failed, testing::ElementsAre(WalletHandler::dataFilePath()));
+    EXPECT_EQ(Files::Read(WalletHandler::dataFilePath()), lastGood);
+}
+
+// A record that cannot be used costs that record, and not its neighbours.
+TEST(DataClass, ANullRecordCostsOnlyItself) {
+    using WalletHandler = DataClassHandler<Wallet>;
+    ASSERT_TRUE(Files::WriteSafely(WalletHandler::dataFilePath(),
+                                   Enciphered(R"({"owner":"Ann","pockets":[{"coins":1},null,7,{"coins":3}]})")));
+    const LogCapture log;
+    WalletHandler::Load();
+
+    std::vector<int> coins;
+    for (const auto& pocket : WalletHandler::data()->pockets) coins.push_back(pocket ? pocket->coins : -1);
+    EXPECT_THAT(coins, testing::ElementsAre(1, 3));
+    EXPECT_THAT(WalletHandler::data()->badFields(), testing::ElementsAre("pockets[1]", "pockets[2]"));
+    EXPECT_TRUE(log.Has("unusable values: pockets[1], pockets[2]"));
+}
 
 // A save is never written empty, so an empty one is progress lost, as in a power cut, and the player hears of it.
 TEST(DataClass, AnEmptyFileIsKeptAsideAndReported) {

@@ -8,7 +8,7 @@ namespace Zeb::Engine {
 
 /// Numbers, texts and the small maths types. A vector is a list of numbers, or one number for all; a rotation is its
 /// Euler angles; a colour is "#RRGGBB", "#RRGGBBAA" or a list; a rectangle is [x, y, width, height]; a null text is
-/// empty.
+/// empty, but for a strict read.
 template <class T>
 concept PlainValue =
     std::is_same_v<T, bool> || std::is_same_v<T, float> || std::is_same_v<T, double> ||
@@ -34,14 +34,14 @@ void ReadElements(const Json& json, Read read) {
     }
 }
 
-/// A null list is an empty one.
+/// A null list is an empty one, but for a strict read.
 template <class List>
 struct ListCodec {
     using Element = typename List::value_type;
 
     static void Read(const Json& json, List& list, const ReadContext& context) {
         list = List();
-        if (json.isNull()) return;
+        if (json.isNull() && !context.strict) return;
         Resize(list, json.AsArray().size());
         ReadElements(json, [&](std::size_t i, const Json& element) { list[i] = FromJson<Element>(element, context); });
     }
@@ -70,12 +70,14 @@ private:
     }
 };
 
-/// For optionals and owning pointers: null when absent.
+/// For optionals and owning pointers: null when absent. The game never saves a null pointer, so a strict read takes
+/// null for the value it points to, which is damage unless that value may be null itself.
 template <class Holder, class T>
 struct NullableCodec {
     static void Read(const Json& json, Holder& holder, const ReadContext& context) {
         holder.reset();
-        if (!json.isNull()) Codec<T>::Read(json, Fill(holder), context);
+        constexpr bool OPTIONAL = std::is_same_v<Holder, std::optional<T>>;
+        if (!json.isNull() || (context.strict && !OPTIONAL)) Codec<T>::Read(json, Fill(holder), context);
     }
     static Json Write(const Holder& holder) { return holder ? Codec<T>::Write(*holder) : Json(); }
     static void Copy(const Holder& from, Holder& to, const CopyMap& copies) {
@@ -97,7 +99,13 @@ private:
 
 template <PlainValue T>
 struct Codec<T> {
-    static void Read(const Json& json, T& value, const ReadContext&) { value = Detail::ReadPlain<T>(json); }
+    static void Read(const Json& json, T& value, const ReadContext& context) {
+        // The game saves every text as one, an empty one included.
+        if constexpr (std::is_same_v<T, std::string>) {
+            if (context.strict && json.isNull()) throw JsonError("expected a text, found null");
+        }
+        value = Detail::ReadPlain<T>(json);
+    }
     static Json Write(const T& value) { return Detail::WritePlain(value); }
 };
 

@@ -1,6 +1,14 @@
 #include "engine/scene/Fields.h"
 
 namespace Zeb::Engine {
+namespace {
+
+/// A null is not empty but of the wrong kind, which the field's own reading says.
+bool IsEmpty(const Json& json) {
+    return (json.isString() && json.AsString().empty()) || (json.isArray() && json.AsArray().empty());
+}
+
+}  // namespace
 
 AssetRef<Asset> ReadContext::LoadAsset(const Json& path, std::type_index kind) const {
     if (path.isNull()) return nullptr;
@@ -15,6 +23,7 @@ void FieldList::Read(void* object, const Json& json, const ReadContext& context)
         if (!field && context.skipUnknown) continue;
         if (!field) throw JsonError(fmt::format("unknown field \"{}\"", name));
         try {
+            if (context.strict && field->isNeverEmpty() && IsEmpty(value)) throw JsonError("it is empty");
             field->Read(owner, value, context);
         } catch (const JsonError& error) {
             throw error.Within(name);

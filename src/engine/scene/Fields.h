@@ -36,6 +36,9 @@ struct ReadContext {
     SceneObject* object = nullptr;
     /// Saves and service replies may hold members that this version does not know; our own assets may not.
     bool skipUnknown = false;
+    /// A save holds only what the game writes: null only for an absent optional, and never an empty value in a field
+    /// that is always filled. Anything else there is damage, and raises JsonError like a value of the wrong kind.
+    bool strict = false;
 
     AssetRef<Asset> LoadAsset(const Json& path, std::type_index kind) const;
     /// The object at `path`, or else its first component, that `accepts` takes.
@@ -57,6 +60,10 @@ public:
     virtual ~Field() = default;
 
     const std::string& name() const { return m_Name; }
+    /// Whether the field always holds something, so that an empty text or list read strictly is damage.
+    bool isNeverEmpty() const { return m_NeverEmpty; }
+    void NeverEmpty() { m_NeverEmpty = true; }
+
     virtual void Read(void* owner, const Json& json, const ReadContext& context) const = 0;
     virtual Json Write(const void* owner) const = 0;
     virtual void Copy(const void* from, void* to, const CopyMap& copies) const = 0;
@@ -64,6 +71,7 @@ public:
 
 private:
     std::string m_Name;
+    bool m_NeverEmpty = false;
 };
 
 /// The fields of a class, those of its base first. `object` points to an instance of exactly that class.
@@ -133,8 +141,8 @@ template <class T>
 class Fields final : public FieldList {
 public:
     template <class V, class Owner>
-    void Add(std::string_view name, V Owner::*member) {
-        m_Fields.push_back(std::make_unique<Detail::MemberField<T, V>>(name, member));
+    Field& Add(std::string_view name, V Owner::*member) {
+        return *m_Fields.emplace_back(std::make_unique<Detail::MemberField<T, V>>(name, member));
     }
 
     template <class Base>

@@ -200,6 +200,25 @@ std::optional<fs::path> SetAside(const fs::path& path, std::string_view fault, s
     return aside;
 }
 
+void DamagedFile::Note(fs::path path, std::string fault, std::string instead, std::optional<std::string> asRead) {
+    m_Pending = Pending{std::move(path), std::move(fault), std::move(instead), std::move(asRead)};
+    KeepAside();
+}
+
+bool DamagedFile::MakeWritable() {
+    if (KeepAside()) return true;
+    EngineLog::Error(
+        fmt::format("Not saving: {} would be written over before it is kept aside", m_Pending->path.string()));
+    return false;
+}
+
+bool DamagedFile::KeepAside() {
+    if (m_Pending && SetAside(m_Pending->path, m_Pending->fault, m_Pending->instead, m_Pending->asRead)) {
+        m_Pending.reset();
+    }
+    return !m_Pending;
+}
+
 std::optional<std::filesystem::path> PathInside(const std::filesystem::path& folder, std::string_view name) {
     const std::filesystem::path relative = std::filesystem::path(name).lexically_normal();
     const bool namesFile = relative.has_filename() && relative != "." && name.find('\0') == std::string_view::npos;

@@ -70,6 +70,33 @@ std::optional<std::filesystem::path> SetAside(const std::filesystem::path& path,
                                               std::string_view instead,
                                               std::optional<std::string_view> asRead = std::nullopt);
 
+/// A damaged file of player state that must be kept aside (with SetAside) before anything is written over it, for it
+/// may be all that is left of the player's progress. The one rule for every store of player state: the file is kept
+/// aside as soon as it is found damaged and, while that fails, tried again before each write, which waits for it.
+class DamagedFile {
+public:
+    /// Notes what is wrong with the file and keeps it aside at once if it can; `asRead` as for SetAside.
+    void Note(std::filesystem::path path, std::string fault, std::string instead,
+              std::optional<std::string> asRead = std::nullopt);
+    /// Whether the file may be written over: true unless it is still to be kept aside, which is tried again first. A
+    /// refusal is logged.
+    [[nodiscard]] bool MakeWritable();
+    /// Forgets a damaged file that was not kept aside, for a store that reads its file afresh.
+    void Forget() { m_Pending.reset(); }
+
+private:
+    struct Pending {
+        std::filesystem::path path;
+        std::string fault;
+        std::string instead;
+        std::optional<std::string> asRead;
+    };
+
+    bool KeepAside();
+
+    std::optional<Pending> m_Pending;
+};
+
 /// Where a name from outside leads below the folder; nothing when it is absolute, climbs out, or names no file.
 std::optional<std::filesystem::path> PathInside(const std::filesystem::path& folder, std::string_view name);
 

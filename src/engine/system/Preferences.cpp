@@ -32,22 +32,7 @@ bool s_HasChanged = false;
 /// Whether the file is there but could not be read.
 bool s_IsUnread = false;
 
-/// A damaged file that is yet to be kept aside, which must happen before it is written over.
-struct Damage {
-    std::string fault;
-    std::string instead;
-    /// Its bytes; nothing when it was not read, and is moved aside instead.
-    std::optional<std::string> bytes;
-};
-std::optional<Damage> s_Damage;
-
-/// Whether the damaged file, if any, is now kept aside.
-bool KeepDamageAside() {
-    if (s_Damage && Files::SetAside(Location(), s_Damage->fault, s_Damage->instead, s_Damage->bytes)) {
-        s_Damage.reset();
-    }
-    return !s_Damage;
-}
+Files::DamagedFile s_Damage;
 
 std::string Escape(std::string_view text) {
     std::string escaped;
@@ -269,7 +254,7 @@ bool Save(bool force) {
     }
     // A file that could not be read may hold more than the store does, so it is never written over; nor is a damaged
     // one before it is kept aside.
-    if (!s_IsUnread && KeepDamageAside() && Files::WriteStored(Location(), Format(Store()))) {
+    if (!s_IsUnread && s_Damage.MakeWritable() && Files::WriteStored(Location(), Format(Store()))) {
         s_HasChanged = false;
         return true;
     }
@@ -281,7 +266,7 @@ void Reload() {
     using State = Files::Stored::State;
     s_Values.emplace();
     s_HasChanged = false;
-    s_Damage.reset();
+    s_Damage.Forget();
     const std::filesystem::path path = Location();
     const Files::Stored stored = Files::ReadStored(path);
     s_IsUnread = stored.state == State::Unreadable;
@@ -307,11 +292,10 @@ void Reload() {
     // The file stays in its place until the next save writes what was kept over it, so that a crash meanwhile costs
     // nothing; a copy stays for whoever wants to look into it.
     s_HasChanged = true;
-    s_Damage = Damage{fmt::format("{}", fmt::join(parsed.problems, "; ")),
-                      read ? fmt::format("the {} good values in it are kept", s_Values->size())
-                           : std::string("the preferences start afresh"),
-                      read ? std::optional(stored.bytes) : std::nullopt};
-    KeepDamageAside();
+    s_Damage.Note(path, fmt::format("{}", fmt::join(parsed.problems, "; ")),
+                  read ? fmt::format("the {} good values in it are kept", s_Values->size())
+                       : std::string("the preferences start afresh"),
+                  read ? std::optional(stored.bytes) : std::nullopt);
     SaveFailures::ReportDamaged(path);
 }
 

@@ -33,21 +33,26 @@ ItemInfo::ItemInfo() {
     SetDirtyRecorder(&PlayerInfoMgr::dataDirtyRecorder);
 }
 
-void ItemInfo::Init(TDWeaponFuritTable::RowPtr data, bool init) {
+std::optional<std::string_view> ItemInfo::Init(TDWeaponFuritTable::RowPtr data, bool init) {
     m_Data = std::move(data);
     m_Index = m_Data->index;
     m_GetRewardName = m_Data->getUiName;
     ReadNames(*m_Data);
+    std::optional<std::string_view> damage;
     if (init) {
         Reset();
     } else if (!HasUsableTerms()) {
+        damage = "terms that cannot be met";
         ReadTerms();
     }
     if (!m_IsUnlock) {
         // With all its videos watched, a locked item could never be clicked again.
-        m_WatchAdCount = std::clamp(m_WatchAdCount, 0, std::max(m_UnlockAdCost, 1) - 1);
+        const int watched = std::clamp(m_WatchAdCount, 0, std::max(m_UnlockAdCost, 1) - 1);
+        if (watched != m_WatchAdCount && !damage) damage = "more videos watched than it costs, or fewer than none";
+        m_WatchAdCount = watched;
     }
     SetDataDirty();
+    return damage;
 }
 
 void ItemInfo::Reset() {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/Fields.h"
 #include "save/IDataClass.h"
@@ -17,8 +18,9 @@ enum class Payment { Gold, Diamonds, Videos };
 class ItemInfo : public IDataClass {
 public:
     /// Binds the table row. With `init` the item starts locked, on the row's terms. A saved one keeps its state and its
-    /// terms, and takes only its place and its names from the row.
-    void Init(TDWeaponFuritTable::RowPtr data, bool init);
+    /// terms, and takes only its place and its names from the row; of saved terms or videos that the game never saves,
+    /// and that are repaired, says what was wrong.
+    std::optional<std::string_view> Init(TDWeaponFuritTable::RowPtr data, bool init);
     /// Locks it again, on the row's terms.
     void Reset();
     /// Hands the item over, except that without `force` a video item only counts one more video. Takes no payment.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/text/Format.h"
 #include "gameplay/player/PlayerInfoMgr.h"
 
 namespace Zeb {
@@ -18,12 +19,14 @@ std::shared_ptr<Info> FindBy(const std::vector<std::shared_ptr<Info>>& list, Val
 }  // namespace
 
 template <class Info, class Handler>
-ItemInfoHelper<Info, Handler>::ItemInfoHelper(List& infoList, bool init) : m_InfoList(infoList) {
+ItemInfoHelper<Info, Handler>::ItemInfoHelper(List& infoList, bool init, const DamageNote& damage)
+    : m_InfoList(infoList) {
     const List saved = std::exchange(infoList, {});
     for (const auto& row : Info::TableRows()) {
         const auto kept = init ? nullptr : FindBy(saved, &ItemInfo::m_Id, row->iD);
         Info& info = *infoList.emplace_back(kept ? kept : std::make_shared<Info>());
-        info.Init(row, !kept);
+        const auto problem = info.Init(row, !kept);
+        if (problem && damage) damage(Format("item {0} has {1}", row->iD, *problem));
         m_HandlerMap[info.GetIndex()].SetInfo(&info);
     }
     if (!FindFirstOwned()) infoList.at(0)->Unlock(true);

@@ -15,8 +15,9 @@ public:
     using List = std::vector<std::shared_ptr<Info>>;
 
     /// Leaves `infoList`, which must outlive it, with one record for each table row. With `init` they are a new
-    /// player's; otherwise saved ones are matched to the rows by id, and the other rows start locked.
-    ItemInfoHelper(List& infoList, bool init);
+    /// player's; otherwise saved ones are matched to the rows by id, the other rows start locked, and `damage` hears of
+    /// each saved record that had to be repaired.
+    ItemInfoHelper(List& infoList, bool init, const DamageNote& damage = {});
 
     /// Null when there is none.
     Info* FindById(int id) const;

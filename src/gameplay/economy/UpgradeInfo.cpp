@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/numbers/Amount.h"
+#include "core/text/Format.h"
 #include "gameplay/player/PlayerInfoMgr.h"
 
 namespace Zeb {
@@ -30,9 +31,18 @@ void UpgradeInfo::TypeInit() {
     m_Type = UpgradeInfoHelper::IntConvertToEnum(Group);
 }
 
-void UpgradeInfo::Repair() {
+std::optional<std::string> UpgradeInfo::Repair() {
+    std::optional<std::string> damage;
+    if (m_Level < 1) {
+        damage = Format("at level {0}", m_Level);
+    } else if (!HasUsableValue() || !ParseAmount(m_Cost)) {
+        damage = "with a value or a cost that is no number";
+    } else if (m_MaxLevel < m_Level) {
+        damage = Format("at level {0} of {1}", m_Level, m_MaxLevel);
+    }
     if (m_Level < 1 || m_Level > rowCount() || !HasUsableValue() || !ParseAmount(m_Cost)) SetLevel(m_Level);
     if (m_MaxLevel < m_Level || m_MaxLevel > rowCount()) SetMaxLevel(rowCount());
+    return damage;
 }
 
 bool UpgradeInfo::HasUsableValue() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/scene/Fields.h"
@@ -18,8 +19,9 @@ public:
     void DataInit(int group);
     /// Finds the rows and the kind of `Group`.
     void TypeInit();
-    /// Replaces saved values that could not be played with.
-    void Repair();
+    /// Replaces saved values that could not be played with. A level that the table no longer has is matched to it; of
+    /// a value that the game never saves, says what was wrong.
+    std::optional<std::string> Repair();
     /// Back to the first level.
     void Reset();
 

@@ -1,5 +1,6 @@
 #include "gameplay/economy/UpgradeInfoHelper.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/helpers/TextUtil.h"
@@ -11,18 +12,22 @@
 namespace Zeb {
 namespace {
 
-/// The group's saved record, of several the one that has come furthest, or else a new one.
-std::shared_ptr<UpgradeInfo> RecordOf(int group, const UpgradeInfoHelper::List& saved) {
+/// The group's saved record, of several the one that has come furthest, or else a new one. Two records of one
+/// group, or none of a group in a list that has records, are what the game never saves.
+std::shared_ptr<UpgradeInfo> RecordOf(int group, const UpgradeInfoHelper::List& saved, const DamageNote& damage) {
     std::shared_ptr<UpgradeInfo> record;
+    int copies = 0;
     for (const auto& candidate : saved) {
-        if (candidate && candidate->Group == group && (!record || candidate->m_Level > record->m_Level)) {
-            record = candidate;
-        }
+        if (!candidate || candidate->Group != group) continue;
+        ++copies;
+        if (!record || candidate->m_Level > record->m_Level) record = candidate;
     }
+    if (copies > 1) damage(Format("{0} records of {1}", copies, UpgradeInfoHelper::IntConvertToEnum(group)));
     if (record) {
         record->TypeInit();
-        record->Repair();
+        if (const auto problem = record->Repair()) damage(Format("{0} {1}", record->GetUpgradeType(), *problem));
     } else {
+        if (!saved.empty()) damage(Format("no record of {0}", UpgradeInfoHelper::IntConvertToEnum(group)));
         record = std::make_shared<UpgradeInfo>();
         record->DataInit(group);
     }
@@ -38,11 +43,19 @@ std::unique_ptr<UpgradeHandler> CreateHandler(UpgradeInfo& info) {
 
 }  // namespace
 
-UpgradeInfoHelper::UpgradeInfoHelper(List& infoList, bool init) : m_UpgradeInfoList(infoList) {
+UpgradeInfoHelper::UpgradeInfoHelper(List& infoList, bool init, const DamageNote& damage)
+    : m_UpgradeInfoList(infoList) {
     if (init) infoList.clear();
     const List saved = std::exchange(infoList, {});
+    const DamageNote note = damage ? damage : [](std::string_view) {};
+    for (const auto& record : saved) {
+        const auto isGroup = [&](UpgradeType type) { return record && static_cast<int>(type) == record->Group; };
+        if (record && std::ranges::none_of(EnumValues<UpgradeType>(), isGroup)) {
+            note(Format("a record of no upgrade, group {0}", record->Group));
+        }
+    }
     for (const UpgradeType type : EnumValues<UpgradeType>()) {
-        UpgradeInfo& info = *infoList.emplace_back(RecordOf(static_cast<int>(type), saved));
+        UpgradeInfo& info = *infoList.emplace_back(RecordOf(static_cast<int>(type), saved, note));
         m_UpgradeHandlerMap[&info] = CreateHandler(info);
     }
 }

@@ -15,8 +15,8 @@ public:
     using List = std::vector<std::shared_ptr<UpgradeInfo>>;
 
     /// Leaves `infoList`, which must outlive it, with one record of each kind in order: with `init` all at the first
-    /// level, otherwise as saved.
-    UpgradeInfoHelper(List& infoList, bool init);
+    /// level, otherwise as saved, and `damage` hears of each saved record that had to be repaired.
+    UpgradeInfoHelper(List& infoList, bool init, const DamageNote& damage = {});
 
     /// `CutPrice` for a number that is no kind.
     static UpgradeType IntConvertToEnum(int value);

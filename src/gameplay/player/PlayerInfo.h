@@ -109,8 +109,8 @@ public:
     /// The level's target is reached and its reward waits.
     bool m_GetCutCountReward = false;
     bool m_IsNewPlayer = true;
-    /// 1 in the first life.
-    int m_ReBornCount = 0;
+    /// 1 in the first life, also for a save that does not name it.
+    int m_ReBornCount = 1;
     int m_RebornProfitCount = 0;
     std::string m_GoldCountStr;
     /// When the player was last seen, as `Helper::GetCurrentTimeSecond` counts.
@@ -152,6 +152,8 @@ private:
     void AdoptSavedRecords();
     void RepairProgress();
     void RepairOffers();
+    /// Raises a saved count that the game never lets fall below `least`, noting the damage.
+    void RepairAtLeast(std::string_view field, int& value, int least);
     void RefillSpinsOnNewDay();
 
     std::unique_ptr<UpgradeInfoHelper> m_UpgradeInfoHelper;

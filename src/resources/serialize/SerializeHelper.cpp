@@ -1,9 +1,11 @@
 #include "resources/serialize/SerializeHelper.h"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <istream>
 #include <iterator>
+#include <map>
 #include <stdexcept>
 
 #include "core/crypto/EncryptUtil.h"
@@ -36,15 +38,32 @@ const SaveConfig& Cipher() {
     return *CONFIG;
 }
 
-/// Removes the member that holds the error's place, so that its field keeps the value its class gives it. A bad element
-/// of a list takes the whole list. Returns the member's place, as "m_List[2].m_Member"; nothing when no member holds
-/// it.
-std::optional<std::string> DropBadValue(Json& document, const JsonError& error) {
+/// The elements that have been removed from each list of a save, by the list's place, as the places they had.
+using Removed = std::map<std::string, std::vector<std::size_t>, std::less<>>;
+
+/// The place that an element had before the elements in `removed` were taken out of its list.
+std::size_t FirstPlace(std::size_t index, const std::vector<std::size_t>& removed) {
+    // In ascending order, each removed place at or before the element's moves it one further.
+    for (const std::size_t place : removed) {
+        if (place <= index) ++index;
+    }
+    return index;
+}
+
+/// Removes the value that holds the error's place, so that its field keeps the value its class gives it. A bad record
+/// of a list of records goes alone, since records are found by what they hold; a bad element of any other list takes
+/// the whole list, since there its place may be its meaning. Returns the place of what was removed, as the file has
+/// it ("m_List[2].m_Member"); nothing when no member holds it.
+std::optional<std::string> DropBadValue(Json& document, const JsonError& error, Removed& removed) {
     Json* node = &document;
     Json* owner = nullptr;
     std::string member;
     std::string place;
     std::string ownerPlace;
+    // The list and the element last stepped into, while no member has been stepped into since.
+    Json* list = nullptr;
+    std::string listPlace;
+    std::size_t element = 0;
     for (const std::string& step : error.place()) {
         if (node->isObject()) {
             Json* value = node->Find(step);
@@ -53,16 +72,28 @@ std::optional<std::string> DropBadValue(Json& document, const JsonError& error) 
             member = step;
             place += (place.empty() ? "" : ".") + step;
             ownerPlace = place;
+            list = nullptr;
             node = value;
         } else if (std::size_t index = 0;
                    node->isArray() && step.starts_with('[') &&
                    std::from_chars(step.data() + 1, step.data() + step.size(), index).ec == std::errc() &&
                    index < node->AsArray().size()) {
-            place += step;
+            list = node;
+            listPlace = place;
+            element = index;
+            const auto earlier = removed.find(place);
+            place += Format("[{0}]", earlier == removed.end() ? index : FirstPlace(index, earlier->second));
             node = &node->AsArray()[index];
         } else {
             break;
         }
+    }
+    if (list && std::ranges::any_of(list->AsArray(), &Json::isObject)) {
+        std::vector<std::size_t>& gone = removed[listPlace];
+        const std::size_t first = FirstPlace(element, gone);
+        gone.insert(std::ranges::upper_bound(gone, first), first);
+        list->AsArray().erase(list->AsArray().begin() + static_cast<std::ptrdiff_t>(element));
+        return place;
     }
     if (!owner) return std::nullopt;
     owner->Erase(member);
@@ -140,21 +171,21 @@ void SerializeHelper::PrepareCipher() {
     Cipher();
 }
 
-bool SerializeHelper::ReadSave(std::string_view bytes, bool encry, std::vector<std::string>& badFields,
+bool SerializeHelper::ReadSave(std::string_view bytes, bool encry, std::vector<BadValue>& badValues,
                                const Filler& fill) {
     try {
         Json document = Json::Parse(encry ? EncryptUtil::UnAesStr(std::string(bytes), Cipher().key, Cipher().iv)
                                           : std::string(bytes));
+        Removed removed;
         while (true) {
             try {
                 fill(document);
                 return true;
             } catch (const JsonError& error) {
-                const std::optional<std::string> field =
-                    badFields.size() < MAX_BAD_VALUES ? DropBadValue(document, error) : std::nullopt;
-                if (!field) throw;
-                Log::e("The saved {0} cannot be used ({1}); it takes its first value", *field, error.what());
-                badFields.push_back(*field);
+                std::optional<std::string> place =
+                    badValues.size() < MAX_BAD_VALUES ? DropBadValue(document, error, removed) : std::nullopt;
+                if (!place) throw;
+                badValues.push_back({std::move(*place), error.what()});
             }
         }
     } catch (const std::exception& failure) {

@@ -35,14 +35,21 @@ public:
         return Make<T>([&](const Filler& fill) { return ReadJsonStream(stream, encry, fill); });
     }
 
-    /// Reads the bytes of a save. A value of the wrong kind costs only its own field, which keeps the value that T's
-    /// creation gives it, and is logged and named in `badFields`. Null, with a logged error, for bytes that hold no T.
+    /// A saved value that could not be used: where it stood, as "m_List[2].m_Member", and what was wrong with it.
+    struct BadValue {
+        std::string place;
+        std::string problem;
+    };
+
+    /// Reads the bytes of a save, strictly: whatever the game would not have written is a bad value. A bad value costs
+    /// only its own field, which keeps the value that T's creation gives it, or, in a list of records, only its record;
+    /// each is named in `badValues`. Null, with a logged error, for bytes that hold no T.
     template <class T>
-    static std::unique_ptr<T> DeserializeSave(std::string_view bytes, bool encry, std::vector<std::string>& badFields) {
+    static std::unique_ptr<T> DeserializeSave(std::string_view bytes, bool encry, std::vector<BadValue>& badValues) {
         std::unique_ptr<T> object;
-        const bool read = ReadSave(bytes, encry, badFields, [&](const Json& json) {
+        const bool read = ReadSave(bytes, encry, badValues, [&](const Json& json) {
             object = std::make_unique<T>();
-            FromJson(json, *object, {.skipUnknown = true});
+            FromJson(json, *object, {.skipUnknown = true, .strict = true});
         });
         return read ? std::move(object) : nullptr;
     }
@@ -86,7 +93,7 @@ private:
     static bool CheckArguments(std::string_view operation, const std::string& path, const void* obj);
     static bool WriteJson(const std::string& path, const Json& json, bool encry);
     static bool WriteXml(const std::string& path, const std::string& rootName, const Json& json);
-    static bool ReadSave(std::string_view bytes, bool encry, std::vector<std::string>& badFields, const Filler& fill);
+    static bool ReadSave(std::string_view bytes, bool encry, std::vector<BadValue>& badValues, const Filler& fill);
     static bool ReadJsonFile(const std::string& path, bool encry, const Filler& fill);
     static bool ReadJsonStream(std::istream* stream, bool encry, const Filler& fill);
     static bool ReadJsonResource(const std::string& path, bool encry, const Filler& fill);

@@ -206,6 +206,44 @@ TEST(Preferences, ADamagedStoreKeepsEveryGoodLineAndIsKeptAside) {
     }
 }
 
+// The damaged file may hold the only copy of what the store could not read, so it is never written over before it is
+// kept aside, however often a save tries.
+TEST(Preferences, ADamagedStoreThatCannotBeKeptAsideIsNotWrittenOver) {
+    const std::string bytes = "int\ta\t1\nint\tb\t12";
+    ASSERT_TRUE(Files::WriteSafely(Preferences::Location(), bytes));
+    // The copy is written through a temporary file of its own, and a folder stands in its way.
+    const std::filesystem::path inTheWay = Preferences::Location().string() + ".damaged.tmp";
+    std::filesystem::create_directory(inTheWay);
+    const LogCapture log;
+    Preferences::Reload();
+    EXPECT_EQ(KeptPreferences(), "a=int:1 ");
+    Preferences::SetInt("c", 3);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_FALSE(Preferences::Save());
+        EXPECT_EQ(Files::Read(Preferences::Location()), bytes);
+    }
+    EXPECT_TRUE(log.Has("would be written over before it is kept aside"));
+    EXPECT_THAT(SaveFailures::damaged(), testing::ElementsAre(Preferences::Location()));
+
+    std::filesystem::remove(inTheWay);
+    ASSERT_TRUE(Preferences::Save());
+    EXPECT_EQ(Files::Read(Preferences::Location().string() + ".damaged"), bytes);
+    Preferences::Reload();
+    EXPECT_EQ(KeptPreferences(), "a=int:1 c=int:3 ");
+}
+
+// Whatever the game writes it must read again, preferences as much as saves; the last good store stays.
+TEST(Preferences, AStoreLargerThanCanBeReadIsNotWritten) {
+    Preferences::SetInt("a", 1);
+    ASSERT_TRUE(Preferences::Save());
+    const std::optional<std::string> lastGood = Files::Read(Preferences::Location());
+    Preferences::SetString("b", std::string(Files::MAX_STORED_BYTES, 'x'));
+    const LogCapture log;
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_TRUE(log.Has("that any save may hold"));
+    EXPECT_EQ(Files::Read(Preferences::Location()), lastGood);
+}
+
 // An editor's line ends lose nothing: no value, no copy kept aside, no word of damage to the player.
 TEST(Preferences, AStoreWhoseLinesEndInCrLfIsWholeAndWrittenBackAsTheGameWritesIt) {
     const LogCapture log;
