@@ -40,6 +40,12 @@ public:
         }
         return false;
     }
+    /// Reads what it writes from here to its end.
+    std::string Rest() const {
+        std::string rest;
+        for (char line[1024]; std::fgets(line, sizeof line, m_Output);) rest += line;
+        return rest;
+    }
     void Signal(int signal) const { kill(m_Process, signal); }
     /// Its exit status, or -1 when a signal ended it.
     int Wait() {
@@ -140,15 +146,17 @@ TEST(RealProgram, SaysSoWhenThereIsNoDisplay) {
     }
 }
 
+// The refusal is the last thing said: the services, started before it, say nothing after it.
 TEST(RealProgram, SaysWhyItCannotBeginWithoutItsConfigurations) {
-    // Each configuration with the default that stands in for it.
+    // Each configuration with the default that stands in for it, if it has one.
     const struct {
-        const char* configurations[2];
+        std::vector<const char*> configurations;
         std::string_view message;
     } cases[] = {
         {{"AppConfig", "DefaultAppConfig"}, "Zeb could not start: The package holds no application configuration"},
         {{"ProjectConfig", "DefaultProjectConfig"},
          "Zeb could not start: The package holds no project path configuration"},
+        {{"SaveConfig"}, "Zeb could not start: The package holds no save configuration"},
     };
     for (const auto& [configurations, message] : cases) {
         const TemporaryFolder elsewhere;
@@ -165,6 +173,7 @@ TEST(RealProgram, SaysWhyItCannotBeginWithoutItsConfigurations) {
 
         Program game(elsewhere.path());
         EXPECT_TRUE(game.Says(message)) << message;
+        EXPECT_EQ(game.Rest(), "") << message;
         EXPECT_EQ(game.Wait(), 1) << message;
     }
 }
