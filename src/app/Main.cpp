@@ -31,12 +31,23 @@ void OutliveClosedPipes() {
     sigaction(SIGPIPE, &outlive, nullptr);
 }
 
+/// Under a limit on the size of files (`ulimit -f`), a write past it is to fail with EFBIG and take the road of a full
+/// disk: the save is reported and tried again, the services' journal drops its lines, and a sound library that cannot
+/// size its shared memory leaves the game silent. The signal that would otherwise end the game is heard and let go.
+void OutliveFileSizeLimits() {
+    struct sigaction outlive {};
+    outlive.sa_handler = [](int) {};
+    outlive.sa_flags = SA_RESTART;
+    sigaction(SIGXFSZ, &outlive, nullptr);
+}
+
 }  // namespace
 
 int main() {
     using namespace Zeb;
     FillClosedStandardStreams();
     OutliveClosedPipes();
+    OutliveFileSizeLimits();
     try {
         const DataFolderLock lock(ProgressLocations());
         RegisterAllTypes();

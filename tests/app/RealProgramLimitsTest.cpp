@@ -1,0 +1,128 @@
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <thread>
+
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/system/Device.h"
+#include "engine/system/Files.h"
+#include "gameplay/player/PlayerInfoMgr.h"
+#include "resources/serialize/SerializeHelper.h"
+#include "support/Game.h"
+
+// The real program under the limits that a system sets on a process: on the size of its files, on its memory.
+namespace Zeb::Testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// The real `zeb` on this test's data folder under one resource limit, with its log on a pipe that the test reads.
+class LimitedGame {
+public:
+    LimitedGame(int resource, rlim_t limit, std::vector<std::string> settings = {}) {
+        // All that the child needs is made before the fork, which copies only this thread.
+        std::string program = (Device::ExecutableFolder() / "zeb").string();
+        for (char** setting = environ; *setting; ++setting) settings.emplace_back(*setting);
+        std::vector<char*> environment;
+        for (std::string& setting : settings) environment.push_back(setting.data());
+        environment.push_back(nullptr);
+        std::array<char*, 2> arguments{program.data(), nullptr};
+        const rlimit bound{.rlim_cur = limit, .rlim_max = limit};
+
+        int log[2];
+        if (pipe2(log, O_CLOEXEC) != 0) throw std::runtime_error("No pipe");
+        m_Process = fork();
+        if (m_Process == 0) {
+            dup2(log[1], STDOUT_FILENO);
+            dup2(log[1], STDERR_FILENO);
+            // The first of a list of settings wins, so those given come before the test's own.
+            if (setrlimit(resource, &bound) == 0) execve(program.c_str(), arguments.data(), environment.data());
+            _exit(127);
+        }
+        close(log[1]);
+        m_Log = fdopen(log[0], "r");
+    }
+    LimitedGame(const LimitedGame&) = delete;
+    LimitedGame& operator=(const LimitedGame&) = delete;
+    ~LimitedGame() {
+        if (m_Process > 0) Signal(SIGKILL), WaitAtMost(10s);
+        std::fclose(m_Log);
+    }
+
+    /// Reads its log up to a line that holds the text; false when the log ends first. The last line read is kept.
+    bool Says(std::string_view text) {
+        for (char line[1024]; std::fgets(line, sizeof line, m_Log);) {
+            m_LastLine = line;
+            if (m_LastLine.find(text) != std::string::npos) return true;
+        }
+        return false;
+    }
+    const std::string& lastLine() const { return m_LastLine; }
+
+    void Signal(int signal) const { kill(m_Process, signal); }
+    /// Its exit status; -1 when a signal ended it, or it was still there after `limit` and had to be killed.
+    int WaitAtMost(std::chrono::duration<double> limit) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        int status = 0;
+        pid_t ended = 0;
+        while ((ended = waitpid(m_Process, &status, WNOHANG)) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) Signal(SIGKILL);
+            std::this_thread::sleep_for(10ms);
+        }
+        m_Process = 0;
+        return ended > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+private:
+    pid_t m_Process = 0;
+    std::FILE* m_Log = nullptr;
+    std::string m_LastLine;
+};
+
+void WriteVeteransSave() {
+    SkipTutorial();
+    const Json veteran = Json::Parse(R"({"m_IsNewPlayer": false, "m_GoldCountStr": "200000000000000000000000",
+        "m_Level": 9, "m_ReBornCount": 2, "m_UpgradeInfoList": [{"Group": 0, "m_Level": 7}]})");
+    ASSERT_TRUE(SerializeHelper::SerializeJson(PlayerInfoMgr::dataFilePath(), &veteran, true));
+}
+
+void ExpectTheVeteransProgress() {
+    const Json saved = SavedPlayer();
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_EQ(saved.At("m_GoldCountStr").AsString(), "200000000000000000000000");
+    EXPECT_EQ(saved.At("m_Level").AsInt(), 9);
+    EXPECT_EQ(saved.At("m_UpgradeInfoList").AsArray().at(0).At("m_Level").AsInt(), 7);
+}
+
+// A write past the limit fails as on a full disk: the journal of the services drops its lines, a save that cannot be
+// written is told and the last good one stays. The sound library cannot size its shared memory, and the game is
+// silent. None of it ends the game.
+TEST(RealProgram, PlaysOnUnderALimitOnTheSizeOfFiles) {
+    WriteVeteransSave();
+    const std::optional<std::string> save = Files::Read(PlayerInfoMgr::dataFilePath());
+    // Below the save that the game writes, which holds every field: some 9 KB.
+    constexpr rlim_t LIMIT = 2048;
+    const std::filesystem::path journal = Device::DataFolder() / "analytics.jsonl";
+    std::string lines;
+    while (lines.size() <= LIMIT)
+        lines += R"({"service":"test","call":"Fill"})"
+                 "\n";
+    ASSERT_TRUE(Files::WriteSafely(journal, lines));
+
+    // A sound server's library, tried even where no server answers, sizes its shared memory first of all.
+    LimitedGame game(RLIMIT_FSIZE, LIMIT, {"SDL_AUDIODRIVER=pulseaudio"});
+    ASSERT_TRUE(game.Says("HomePanel end in"));
+    game.Signal(SIGTERM);
+    EXPECT_TRUE(game.Says(fmt::format("Cannot write {}: File too large", PlayerInfoMgr::dataFilePath())));
+    EXPECT_EQ(game.WaitAtMost(20s), 0);
+    EXPECT_EQ(Files::Read(PlayerInfoMgr::dataFilePath()), save);
+    EXPECT_EQ(Files::Read(journal), lines);
+}
+
+}  // namespace
+}  // namespace Zeb::Testing
