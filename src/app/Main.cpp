@@ -2,10 +2,12 @@
 #include <cstdlib>
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include "app/AppTypes.h"
 #include "app/ApplicationMgr.h"
+#include "app/startup/ScarceMemory.h"
 #include "engine/Application.h"
 #include "engine/system/DataFolderLock.h"
 #include "engine/system/EngineLog.h"
@@ -41,6 +43,15 @@ void OutliveFileSizeLimits() {
     sigaction(SIGXFSZ, &outlive, nullptr);
 }
 
+/// Under a limit on memory (`ulimit -v`), what is mapped counts, used or not. Each thread that allocates would get an
+/// allocator arena of its own, which maps 64 MiB at once: with the drawing driver's threads that came to 2 GiB for some
+/// 100 MiB in use. A game that mostly runs on one thread does as well with two arenas, in a third of the space.
+void SpareAddressSpace() {
+    constexpr int ARENAS = 2;
+    mallopt(M_ARENA_MAX, ARENAS);
+    Zeb::RefuseStartsWithoutMemory();
+}
+
 }  // namespace
 
 int main() {
@@ -48,7 +59,9 @@ int main() {
     FillClosedStandardStreams();
     OutliveClosedPipes();
     OutliveFileSizeLimits();
+    SpareAddressSpace();
     try {
+        RequireAddressSpace();
         const DataFolderLock lock(ProgressLocations());
         RegisterAllTypes();
         Application::Run("Icon/WindowIcon", LoadFirstScene);

@@ -124,5 +124,28 @@ TEST(RealProgram, PlaysOnUnderALimitOnTheSizeOfFiles) {
     EXPECT_EQ(Files::Read(journal), lines);
 }
 
+// Whatever its limit on memory, the game plays, or it says in one last sentence that it could not start and ends with
+// a failure: never a signal from a driver short of memory, never a start that goes on without its threads. The
+// veteran's progress stays whole either way, and where it plays at all, a limit of 2 GiB is enough.
+TEST(RealProgram, UnderALimitOnMemoryPlaysOrSaysWhyItCannotStart) {
+    WriteVeteransSave();
+    constexpr rlim_t MEBIBYTE = rlim_t{1} << 20;
+    bool played = false;
+    for (const rlim_t mebibytes : {512, 1200, 1536, 2048}) {
+        SCOPED_TRACE(mebibytes);
+        LimitedGame game(RLIMIT_AS, mebibytes * MEBIBYTE);
+        played = game.Says("HomePanel end in");
+        if (played) {
+            game.Signal(SIGTERM);
+            EXPECT_EQ(game.WaitAtMost(20s), 0);
+        } else {
+            EXPECT_THAT(game.lastLine(), testing::HasSubstr("Zeb could not start: "));
+            EXPECT_EQ(game.WaitAtMost(20s), 1);
+        }
+        ExpectTheVeteransProgress();
+    }
+    EXPECT_TRUE(played);
+}
+
 }  // namespace
 }  // namespace Zeb::Testing
