@@ -29,6 +29,7 @@ public:
         std::string program = (Device::ExecutableFolder() / "zeb").string();
         for (char** setting = environ; *setting; ++setting) settings.emplace_back(*setting);
         std::vector<char*> environment;
+        environment.reserve(settings.size() + 1);
         for (std::string& setting : settings) environment.push_back(setting.data());
         environment.push_back(nullptr);
         std::array<char*, 2> arguments{program.data(), nullptr};
