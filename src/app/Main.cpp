@@ -52,6 +52,12 @@ void SpareAddressSpace() {
     Zeb::RefuseStartsWithoutMemory();
 }
 
+/// A start refused for want of a thread or memory may leave the drawing driver waiting for ever, as it is torn down,
+/// on threads it could not make. What was to be saved has been at the quit notice: nothing else is run.
+[[noreturn]] void EndRefusedStart() {
+    std::_Exit(EXIT_FAILURE);
+}
+
 }  // namespace
 
 int main() {
@@ -67,7 +73,7 @@ int main() {
         Application::Run("Icon/WindowIcon", LoadFirstScene);
         return EXIT_SUCCESS;
     } catch (const Application::Aborted&) {
-        return EXIT_FAILURE;
+        EndRefusedStart();
     } catch (const std::exception& error) {
         Engine::EngineLog::Tell(error.what());
         return EXIT_FAILURE;

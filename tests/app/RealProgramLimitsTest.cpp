@@ -1,10 +1,11 @@
 #include <chrono>
 #include <csignal>
-#include <cstdio>
 #include <thread>
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <grp.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,7 +25,9 @@ using namespace std::chrono_literals;
 /// The real `zeb` on this test's data folder under one resource limit, with its log on a pipe that the test reads.
 class LimitedGame {
 public:
-    LimitedGame(int resource, rlim_t limit, std::vector<std::string> settings = {}) {
+    /// As `user`, when one is given.
+    LimitedGame(int resource, rlim_t limit, std::vector<std::string> settings = {},
+                std::optional<uid_t> user = std::nullopt) {
         // All that the child needs is made before the fork, which copies only this thread.
         std::string program = (Device::ExecutableFolder() / "zeb").string();
         for (char** setting = environ; *setting; ++setting) settings.emplace_back(*setting);
@@ -42,22 +45,28 @@ public:
             dup2(log[1], STDOUT_FILENO);
             dup2(log[1], STDERR_FILENO);
             // The first of a list of settings wins, so those given come before the test's own.
-            if (setrlimit(resource, &bound) == 0) execve(program.c_str(), arguments.data(), environment.data());
+            const bool becameUser = !user || (setgroups(0, nullptr) == 0 && setresgid(*user, *user, *user) == 0 &&
+                                              setresuid(*user, *user, *user) == 0);
+            if (setrlimit(resource, &bound) == 0 && becameUser) {
+                execve(program.c_str(), arguments.data(), environment.data());
+            }
             _exit(127);
         }
         close(log[1]);
-        m_Log = fdopen(log[0], "r");
+        m_Log = log[0];
     }
     LimitedGame(const LimitedGame&) = delete;
     LimitedGame& operator=(const LimitedGame&) = delete;
     ~LimitedGame() {
         if (m_Process > 0) Signal(SIGKILL), WaitAtMost(10s);
-        std::fclose(m_Log);
+        close(m_Log);
     }
 
-    /// Reads its log up to a line that holds the text; false when the log ends first. The last line read is kept.
+    /// Reads its log up to a line that holds the text; false when the log ends first, or stays silent for half a
+    /// minute, as the log of a game that hangs does. The last line read is kept.
     bool Says(std::string_view text) {
-        for (char line[1024]; std::fgets(line, sizeof line, m_Log);) {
+        constexpr int SILENCE_MS = 30'000;
+        for (std::string line; ReadLine(line, SILENCE_MS);) {
             m_LastLine = line;
             if (m_LastLine.find(text) != std::string::npos) return true;
         }
@@ -80,8 +89,18 @@ public:
     }
 
 private:
+    bool ReadLine(std::string& line, int silenceMs) {
+        line.clear();
+        for (char next = 0; next != '\n';) {
+            pollfd log{.fd = m_Log, .events = POLLIN, .revents = 0};
+            if (poll(&log, 1, silenceMs) != 1 || read(m_Log, &next, 1) != 1) return false;
+            line += next;
+        }
+        return true;
+    }
+
     pid_t m_Process = 0;
-    std::FILE* m_Log = nullptr;
+    int m_Log = -1;
     std::string m_LastLine;
 };
 
@@ -149,6 +168,23 @@ TEST(RealProgram, UnderALimitOnMemoryPlaysOrSaysWhyItCannotStart) {
         ExpectTheVeteransProgress();
     }
     EXPECT_TRUE(played);
+}
+
+// A limit on the threads of a user (`ulimit -u`) leaves the game fewer than it needs: it says so and ends, and the
+// drawing driver, whose threads could not all start, is not left to wait for them.
+TEST(RealProgram, WithoutTheThreadsItNeedsSaysWhyItCannotStartAndEnds) {
+    // The limit holds all of a user's threads, but not a superuser's: the game runs as a user of its own.
+    constexpr uid_t USER = 48612;
+    if (geteuid() != 0) GTEST_SKIP() << "Only a superuser can start the game as another user.";
+    const TemporaryFolder data;
+    std::filesystem::permissions(data.path(), std::filesystem::perms::all);
+    for (const rlim_t threads : {8, 16}) {
+        SCOPED_TRACE(threads);
+        LimitedGame game(RLIMIT_NPROC, threads, {"XDG_DATA_HOME=" + data.path().string()}, USER);
+        EXPECT_FALSE(game.Says("HomePanel end in"));
+        EXPECT_THAT(game.lastLine(), testing::HasSubstr("Zeb could not start: Resource temporarily unavailable"));
+        EXPECT_EQ(game.WaitAtMost(20s), 1);
+    }
 }
 
 }  // namespace
