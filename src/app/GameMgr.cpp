@@ -3,6 +3,7 @@
 #include "ads/AdsMgr.h"
 #include "ads/consent/GDPR.h"
 #include "app/GuideModule.h"
+#include "app/startup/ScarceMemory.h"
 #include "app/startup/StartProcessModule.h"
 #include "core/log/Log.h"
 #include "core/singleton/TMonoSingleton.h"
@@ -63,6 +64,7 @@ void GameMgr::TryStartGameplay() {
     // Whether the logo or the start-up process finished last, a game that cannot begin ends with word why.
     try {
         StartGameplay();
+        EndStartUpWatch();
     } catch (const std::exception& error) {
         AbandonStartUp(error);
     }

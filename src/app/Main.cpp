@@ -2,10 +2,12 @@
 #include <cstdlib>
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include "app/AppTypes.h"
 #include "app/ApplicationMgr.h"
+#include "app/startup/ScarceMemory.h"
 #include "engine/Application.h"
 #include "engine/system/DataFolderLock.h"
 #include "engine/system/EngineLog.h"
@@ -31,19 +33,47 @@ void OutliveClosedPipes() {
     sigaction(SIGPIPE, &outlive, nullptr);
 }
 
+/// Under a limit on the size of files (`ulimit -f`), a write past it is to fail with EFBIG and take the road of a full
+/// disk: the save is reported and tried again, the services' journal drops its lines, and a sound library that cannot
+/// size its shared memory leaves the game silent. The signal that would otherwise end the game is heard and let go.
+void OutliveFileSizeLimits() {
+    struct sigaction outlive {};
+    outlive.sa_handler = [](int) {};
+    outlive.sa_flags = SA_RESTART;
+    sigaction(SIGXFSZ, &outlive, nullptr);
+}
+
+/// Under a limit on memory (`ulimit -v`), what is mapped counts, used or not. Each thread that allocates would get an
+/// allocator arena of its own, which maps 64 MiB at once: with the drawing driver's threads that came to 2 GiB for some
+/// 100 MiB in use. A game that mostly runs on one thread does as well with two arenas, in a third of the space.
+void SpareAddressSpace() {
+    constexpr int ARENAS = 2;
+    mallopt(M_ARENA_MAX, ARENAS);
+    Zeb::RefuseStartsWithoutMemory();
+}
+
+/// A start refused for want of a thread or memory may leave the drawing driver waiting for ever, as it is torn down,
+/// on threads it could not make. What was to be saved has been at the quit notice: nothing else is run.
+[[noreturn]] void EndRefusedStart() {
+    std::_Exit(EXIT_FAILURE);
+}
+
 }  // namespace
 
 int main() {
     using namespace Zeb;
     FillClosedStandardStreams();
     OutliveClosedPipes();
+    OutliveFileSizeLimits();
+    SpareAddressSpace();
     try {
+        RequireAddressSpace();
         const DataFolderLock lock(ProgressLocations());
         RegisterAllTypes();
         Application::Run("Icon/WindowIcon", LoadFirstScene);
         return EXIT_SUCCESS;
     } catch (const Application::Aborted&) {
-        return EXIT_FAILURE;
+        EndRefusedStart();
     } catch (const std::exception& error) {
         Engine::EngineLog::Tell(error.what());
         return EXIT_FAILURE;

@@ -43,6 +43,12 @@ public:
     }
     /// Whether the log read so far holds the text.
     bool Said(std::string_view text) const { return m_Said.find(text) != std::string::npos; }
+    /// Reads what it writes from here to its end.
+    std::string Rest() const {
+        std::string rest;
+        for (char line[1024]; std::fgets(line, sizeof line, m_Output);) rest += line;
+        return rest;
+    }
     void Signal(int signal) const { kill(m_Process, signal); }
     /// Its exit status, or -1 when a signal ended it.
     int Wait() {
@@ -144,15 +150,17 @@ TEST(RealProgram, SaysSoWhenThereIsNoDisplay) {
     }
 }
 
+// The refusal is the last thing said: the services, started before it, say nothing after it.
 TEST(RealProgram, SaysWhyItCannotBeginWithoutItsConfigurations) {
-    // Each configuration with the default that stands in for it.
+    // Each configuration with the default that stands in for it, if it has one.
     const struct {
-        const char* configurations[2];
+        std::vector<const char*> configurations;
         std::string_view message;
     } cases[] = {
         {{"AppConfig", "DefaultAppConfig"}, "Zeb could not start: The package holds no application configuration"},
         {{"ProjectConfig", "DefaultProjectConfig"},
          "Zeb could not start: The package holds no project path configuration"},
+        {{"SaveConfig"}, "Zeb could not start: The package holds no save configuration"},
     };
     for (const auto& [configurations, message] : cases) {
         const TemporaryFolder elsewhere;
@@ -169,6 +177,7 @@ TEST(RealProgram, SaysWhyItCannotBeginWithoutItsConfigurations) {
 
         Program game(elsewhere.path());
         EXPECT_TRUE(game.Says(message)) << message;
+        EXPECT_EQ(game.Rest(), "") << message;
         EXPECT_EQ(game.Wait(), 1) << message;
     }
 }

@@ -93,7 +93,9 @@ void EngineLog::RemoveListener(int id) {
 void EngineLog::Tell(std::string_view sentence) {
     auto& log = Immortal<LogState>();
     const std::scoped_lock lock(log.mutex);
-    if (!log.streamClosed) Echo(log, fmt::format("{}\n", sentence));
+    // Written in two pieces, so that nothing is allocated: it may tell of memory that cannot be had.
+    if (!log.streamClosed) Echo(log, sentence);
+    if (!log.streamClosed) Echo(log, "\n");
 }
 
 void EngineLog::SetEcho(bool echo) {

@@ -29,7 +29,7 @@ public:
     static void SetEcho(bool echo);
     /// Tells whoever started the game why it ends, such as that it is already running: one line on the standard error
     /// stream alone, whether lines are echoed or not. Like the log, it never waits for a reader that stopped reading,
-    /// so that the game always ends.
+    /// so that the game always ends. It allocates no memory.
     static void Tell(std::string_view sentence);
 };
 

@@ -31,7 +31,7 @@ const SaveConfig& Cipher() {
     static const AssetRef<SaveConfig> CONFIG = [] {
         AssetRef<SaveConfig> config = Assets::Load<SaveConfig>("Config/SaveConfig");
         if (!config) {
-            throw std::runtime_error("Not Find Save Config File!");
+            throw std::runtime_error("The package holds no save configuration");
         }
         return config;
     }();

@@ -10,8 +10,12 @@ namespace Zeb {
 // depend on a race with it.
 
 Task TableMgr::PreReadAll(Run<> onLoadFinish) {
-    const auto job = CreateTableReadJobs(TableConfig::preLoadTableArray);
+    auto job = CreateTableReadJobs(TableConfig::preLoadTableArray);
     job->Start();
+    return AwaitStartUpTables(std::move(job), std::move(onLoadFinish));
+}
+
+Task TableMgr::AwaitStartUpTables(std::unique_ptr<TableReadThreadWork> job, Run<> onLoadFinish) {
     do {
         co_await NextFrame();
     } while (!job->IsDone());

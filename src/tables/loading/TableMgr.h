@@ -23,7 +23,8 @@ struct TableConfig {
 /// once, on the main thread, just before the callback.
 class TableMgr final : public TSingleton<TableMgr> {
 public:
-    /// Loads the start-up list.
+    /// Loads the start-up list. A worker that cannot start throws here, at the call, so that the start-up hears of it
+    /// rather than wait for tables that never come.
     Task PreReadAll(Run<> onLoadFinish);
     /// Loads these tables, keeping `isLoading` and `tableReadProgress`.
     Task ReadAll(std::vector<TDTableMetaData> dataArray, Run<> onLoadFinish);
@@ -37,6 +38,8 @@ public:
     bool isLoading() const { return m_Loading.use_count() > 1; }
 
 private:
+    static Task AwaitStartUpTables(std::unique_ptr<TableReadThreadWork> job, Run<> onLoadFinish);
+
     float m_TableReadProgress = 0;
     /// Each running `ReadAll` holds a copy.
     std::shared_ptr<const void> m_Loading = std::make_shared<char>();

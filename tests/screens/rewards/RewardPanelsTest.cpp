@@ -5,6 +5,7 @@
 #include "engine/widgets/graphics/Image.h"
 #include "screens/ScreenTest.h"
 #include "support/Ads.h"
+#include "ui/toast/FloatMessage.h"
 
 namespace Zeb::Testing {
 namespace {
@@ -91,23 +92,41 @@ TEST_F(RewardPanelsTest, TooFewDiamondsBuyNothingAndAnUnfinishedVideoPaysNothing
     EXPECT_TRUE(panel.hasOpen());
 }
 
-TEST_F(RewardPanelsTest, TheToastOfAnUnfinishedVideoIsDrawnOverTheDialogThatOfferedIt) {
-    const AbstractPanel& panel = OpenAndSettle(UIID::LevelUpPanel);
-    ButtonOf(panel, "m_ADGetButton")->onClick();
-    ASSERT_TRUE(CloseAd(Watch::NotAtAll));
-    RunFor(0.3);
+/// The toast now flying, whose text is `text`.
+SceneObject& FlyingToast(std::string_view text) {
     const AbstractPanel* toasts = UIMgr::S()->FindPanel(EngineUI::FloatMessagePanel);
-    ASSERT_NE(toasts, nullptr);
+    if (!toasts) throw std::runtime_error("No toast is shown");
     SceneObject& toast = FieldObject(*toasts, "m_Root").child(0);
-    ASSERT_EQ(toast.GetComponentInChildren<Text>()->text(), FINISH_WATCHING_THE_VIDEO);
+    EXPECT_EQ(toast.GetComponentInChildren<Text>()->text(), text);
+    return toast;
+}
 
-    // The toast's left end lies over the dialog's ribbon and clear of its words: its own dark brown must show there,
-    // not the ribbon's red nor the dialog's dimming.
+/// The toast's left end lies over a dialog's ribbon and clear of its words: its own dark brown must show there, not
+/// the ribbon's red nor the dialog's dimming.
+void ExpectDrawnOnTop(SceneObject& toast) {
     const Rect area = RectTransform::Of(&toast)->screenRect();
     const glm::ivec3 seen(Images::PixelAt(Graphics::CaptureScreen(), static_cast<int>(area.x + area.height / 4),
                                           static_cast<int>(area.center().y)));
     const glm::ivec3 off = glm::abs(seen - glm::ivec3(0x4A, 0x24, 0x10));
     EXPECT_LE(std::max({off.r, off.g, off.b}), 16) << seen.r << " " << seen.g << " " << seen.b;
+}
+
+TEST_F(RewardPanelsTest, TheToastOfAnUnfinishedVideoIsDrawnOverTheDialogThatOfferedIt) {
+    const AbstractPanel& panel = OpenAndSettle(UIID::LevelUpPanel);
+    ButtonOf(panel, "m_ADGetButton")->onClick();
+    ASSERT_TRUE(CloseAd(Watch::NotAtAll));
+    RunFor(0.3);
+    ExpectDrawnOnTop(FlyingToast(FINISH_WATCHING_THE_VIDEO));
+}
+
+// A dialog that opens under a toast already flying is drawn below it all the same.
+TEST_F(RewardPanelsTest, AToastStaysDrawnOverADialogOpenedAfterIt) {
+    constexpr std::string_view TEXT = "Gold Is Not Enough";
+    FloatMessage::S()->ShowMsg(std::string(TEXT));
+    RunFrames(2);
+    FlyingToast(TEXT);
+    OpenAndSettle(UIID::LevelUpPanel);
+    ExpectDrawnOnTop(FlyingToast(TEXT));
 }
 
 TEST_F(RewardPanelsTest, AnOpenedCaseHolds200To299CutsAndTenToNineteenDiamondsAndPaysThemOnce) {

@@ -1,3 +1,7 @@
+#include <cstdlib>
+
+#include "engine/widgets/text/Text.h"
+#include "tables/language/I18Mgr.h"
 #include "ui/UIFixture.h"
 
 namespace Zeb::Testing {
@@ -19,6 +23,14 @@ TEST_F(LogoPanelTest, ReportsOnceThreeRealSecondsAfterItsLastOpening) {
     ui.OpenTopPanel(UIID::LogoPanel, nullptr, EventArgs::Of("not a listener"));
     RunFor(4);
     EXPECT_EQ(calls, 1);
+}
+
+// The logo comes before the tables are read, but after the language is chosen.
+TEST_F(LogoPanelTest, SaysLoadingInThePlayersLanguage) {
+    setenv("LC_ALL", "zh_CN.UTF-8", 1);
+    I18Mgr::S()->CheckLanguageEnvironment();
+    const AbstractPanel& logo = OpenAndSettle(UIID::LogoPanel);
+    EXPECT_EQ(Handle(FieldObject(logo, "m_LoadingLabel").GetComponent<Text>())->text(), "加载中");
 }
 
 }  // namespace

@@ -62,6 +62,9 @@ constexpr std::string_view STANDARD_FRAGMENT_INPUTS = "in vec2 vUv; in vec4 vCol
 
 constexpr float SHORTEST_FOG = 0.001F;
 
+/// The driver hands out no object when it has no memory left for one, and any call with that nothing fails.
+constexpr const char* NO_OBJECT = "the driver has no room for it";
+
 Vec3 Rgb(const Color& color) {
     return {color.r, color.g, color.b};
 }
@@ -86,6 +89,7 @@ void Check(GLuint object, GLenum status, GetStatus getStatus, GetLog getLog) {
 bool Program::s_HasCompiled = false;
 
 Program::Program(const ShaderSource& source, bool isTextured) : m_Source(source) {
+    if (m_Object.id() == 0) throw BadDataError(NO_OBJECT);
     s_HasCompiled = true;
     std::string common(COMMON);
     if (!isTextured) common += "#define texture(sampler, uv) vec4(1.0)\n";
@@ -115,13 +119,20 @@ void Program::ReleaseCompiler() {
 
 void Program::AddStage(unsigned type, const std::string& code) const {
     const GLuint stage = glCreateShader(type);
+    if (stage == 0) throw BadDataError(NO_OBJECT);
     const char* text = code.c_str();
     glShaderSource(stage, 1, &text, nullptr);
     glCompileShader(stage);
+    // Looked at before it is attached, so that no stage that failed ever reaches the program and its link.
+    try {
+        Check(stage, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog);
+    } catch (const BadDataError&) {
+        glDeleteShader(stage);
+        throw;
+    }
     glAttachShader(m_Object.id(), stage);
     // From here on it lives exactly as long as the program.
     glDeleteShader(stage);
-    Check(stage, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog);
 }
 
 void Program::Use(const ViewUniforms& view, const Lighting& lighting) const {
