@@ -10,9 +10,12 @@ namespace {
 class Clicker final : public Component {
     void Update() override {
         constexpr int WINDOW_IS_UP = 5;
+        // On a busy machine the server may map the window later than the game's fifth frame, and a click before that
+        // falls on the bare display: it is made again until one reaches the button.
+        constexpr int CLICK_AGAIN = 60;
         constexpr int GIVE_UP = 600;
         // The window is 540 by 960, in the middle of the display.
-        if (++m_Frames == WINDOW_IS_UP) std::ignore = std::system("xdotool mousemove 90 160 click 1");
+        if (++m_Frames % CLICK_AGAIN == WINDOW_IS_UP) std::ignore = std::system("xdotool mousemove 90 160 click 1");
         if (m_Frames == GIVE_UP) Application::Quit();
     }
 
