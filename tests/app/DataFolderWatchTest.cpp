@@ -1,16 +1,15 @@
 #include <optional>
 
 #include <gmock/gmock.h>
-#include <sys/file.h>
 
 #include "app/ApplicationMgr.h"
 #include "engine/Frame.h"
 #include "engine/system/DataFolderLock.h"
 #include "engine/system/Device.h"
-#include "engine/system/FileDescriptor.h"
 #include "engine/system/Preferences.h"
 #include "gameplay/player/PlayerInfoMgr.h"
 #include "support/Game.h"
+#include "support/OtherGame.h"
 
 // The game when its data folder is deleted under it: it holds the one made in its place within two seconds and
 // writes all its progress there, or writes nothing while another game holds it.
@@ -20,17 +19,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const BigInteger VETERANS_GOLD("100000000000000000000000");
-
-/// Another game's hold on the folder now at the data folder's path, which it makes.
-class OtherGame {
-public:
-    OtherGame() : m_Folder(Device::DataFolder(), O_RDONLY | O_DIRECTORY) {
-        if (flock(m_Folder.number(), LOCK_EX | LOCK_NB) != 0) throw std::runtime_error("No lock for the other game");
-    }
-
-private:
-    FileDescriptor m_Folder;
-};
 
 class DataFolderWatch : public testing::Test {
 protected:

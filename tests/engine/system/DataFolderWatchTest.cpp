@@ -2,13 +2,12 @@
 #include <optional>
 
 #include <gmock/gmock.h>
-#include <sys/file.h>
 
 #include "engine/system/DataFolderLock.h"
 #include "engine/system/Device.h"
-#include "engine/system/FileDescriptor.h"
 #include "engine/system/Files.h"
 #include "engine/system/Preferences.h"
+#include "support/OtherGame.h"
 #include "support/Testing.h"
 
 // The data folder deleted, or another moved into its place, under a game that holds the lock on it.
@@ -17,17 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Refusal = DataFolderLock::Refusal;
-
-/// Another game's hold on the folder now at the data folder's path, which it makes.
-class OtherGame {
-public:
-    OtherGame() : m_Folder(Device::DataFolder(), O_RDONLY | O_DIRECTORY) {
-        if (flock(m_Folder.number(), LOCK_EX | LOCK_NB) != 0) throw std::runtime_error("No lock for the other game");
-    }
-
-private:
-    FileDescriptor m_Folder;
-};
 
 /// What the watch was told.
 struct Told {
