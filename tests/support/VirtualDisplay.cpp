@@ -24,7 +24,18 @@ VirtualDisplay::~VirtualDisplay() {
 
 void VirtualDisplay::Kill() {
     kill(m_Process, SIGTERM);
+    // A frozen server would not end before it runs again.
+    Thaw();
     pclose(std::exchange(m_Output, nullptr));
+}
+
+// The server and the `timeout` that watches over it share the group that `timeout` leads.
+void VirtualDisplay::Freeze() const {
+    kill(-m_Process, SIGSTOP);
+}
+
+void VirtualDisplay::Thaw() const {
+    kill(-m_Process, SIGCONT);
 }
 
 void UseVirtualDisplay() {

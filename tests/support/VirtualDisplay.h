@@ -15,6 +15,9 @@ public:
 
     /// Ends the server, which closes every client's connection, and waits until it is gone.
     void Kill();
+    /// Stops the server as a hung one is, answering nothing and reading nothing, until Thaw.
+    void Freeze() const;
+    void Thaw() const;
 
 private:
     std::FILE* m_Output;
