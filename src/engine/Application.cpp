@@ -149,8 +149,6 @@ int ExitStatus() {
 /// the player's data, which needs no display. Nothing may touch the dead connection after that, the window's own
 /// destructor least of all, for SDL and the X library would fail, end the process or spin on it: the process ends here.
 [[noreturn]] void QuitWithoutDisplay(std::string_view why) {
-    // Told from inside a display call, whose state a termination signal's watcher may be saving already.
-    DisplayCall::Reclaim();
     EngineLog::Warning(fmt::format("{}: the game quits.", why));
     if (!std::exchange(s_QuitNoticeGiven, true)) Frame::NotifyQuit();
     std::_Exit(ExitStatus());

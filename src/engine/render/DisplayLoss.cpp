@@ -36,6 +36,8 @@ std::string EarlyLossSentence(std::string_view why) {
 }
 
 [[noreturn]] void Lose(std::string_view why) {
+    // Found out inside a display call, whose state a termination signal's watcher may be saving already.
+    DisplayCall::Reclaim();
     s_IsLost = true;
     if (s_Lost) s_Lost(why);
     // Before the window is watched, no game has begun that could be saved.

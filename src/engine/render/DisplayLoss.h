@@ -8,8 +8,9 @@ struct SDL_Window;
 
 namespace Zeb::Engine {
 
-/// Told why, from inside whichever call found out, when the display or the window is gone for good. Any further call
-/// into SDL, OpenGL or the display would then fail or wait on a dead connection, so it must end the process itself.
+/// Told why, from inside whichever call found out, when the display or the window is gone for good; the game's state
+/// is the caller's again by then (see DisplayCall). Any further call into SDL, OpenGL or the display would fail or
+/// wait on a dead connection, so it must end the process itself.
 using DisplayLost = void (*)(std::string_view why);
 
 /// Left alone, the X library ends the process on the spot, with its own text, when its connection closes (the server
