@@ -62,7 +62,10 @@ TEST(ApplicationThread, AQuitThatAFrozenDisplayHoldsUpIsGivenByTheSignalsWatcher
             alarm(GIVE_UP_SECONDS);
             Application::Run("", [&] {
                 SceneObject::Create("Teller").AddComponent<QuitTeller>();
-                AddWitness().onUpdate = [&] {
+                Witness& witness = AddWitness();
+                // After a frame has been shown, the next one's drawing asks the display about the window anew.
+                witness.onUpdate = [&] {
+                    if (witness.updates < 2) return;
                     display.Freeze();
                     std::raise(SIGTERM);
                 };

@@ -183,6 +183,11 @@ Vec2 Window::ToScreenPoint(int x, int y) const {
 void Window::Present() {
     const DisplayCall call;
     SDL_GL_SwapWindow(m_Window);
+    // After a swap the driver asks the display about the window again (its size, a buffer to draw into) when it is
+    // next drawn on. An empty clear asks now, inside this call, rather than in the middle of the next frame's drawing,
+    // where a display that does not answer would hold the game with its state in hand.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glClear(0);
 }
 
 }  // namespace Zeb::Engine
