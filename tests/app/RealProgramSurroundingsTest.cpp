@@ -165,13 +165,14 @@ TEST(RealProgram, ADisplayLostAtAnyMomentOfStartUpEndsTheGameInItsOwnWords) {
         display.Kill();
         const int status = game.WaitAtMost(std::chrono::seconds(10));
         const std::string log = game.RestOfLog();
+        SCOPED_TRACE(log);
 
         EXPECT_THAT(log, Not(AnyOf(HasSubstr("XIO"), HasSubstr("X connection to"))));
         if (status == 0) {
             EXPECT_THAT(log, HasSubstr(fmt::format("The display {} closed its connection: the game quits.", name)));
             continue;
         }
-        EXPECT_EQ(status, 1) << log;
+        EXPECT_EQ(status, 1);
         EXPECT_THAT(log,
                     AnyOf(HasSubstr(fmt::format("Zeb could not start: The display {} closed its connection.", name)),
                           HasSubstr(fmt::format("none answers at DISPLAY={}.", name))));

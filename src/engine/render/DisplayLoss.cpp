@@ -78,10 +78,14 @@ int s_WatchSocket = -1;
 std::string s_CrashSentence;
 struct sigaction s_CrashedBefore {};
 
-/// Whether the server has closed the watch connection, on which it would otherwise have nothing to say.
+/// A server that ends closes its clients' connections one by one, so the watch may learn of it a little after the
+/// driver did.
+constexpr int SERVER_END_MS = 1000;
+
+/// Whether the server closes the watch connection within SERVER_END_MS; it has nothing else to say on it.
 bool IsServerGone() {
     pollfd watch{.fd = s_WatchSocket, .events = POLLIN, .revents = 0};
-    if (poll(&watch, 1, 0) <= 0) return false;
+    if (poll(&watch, 1, SERVER_END_MS) <= 0) return false;
     if ((watch.revents & (POLLHUP | POLLERR)) != 0) return true;
     char byte = 0;
     const ssize_t read = recv(s_WatchSocket, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
