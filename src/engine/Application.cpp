@@ -3,14 +3,17 @@
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
+#include <mutex>
 #include <thread>
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <semaphore.h>
 
 #include "engine/Frame.h"
 #include "engine/assets/Assets.h"
 #include "engine/input/Input.h"
+#include "engine/render/DisplayLoss.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Window.h"
@@ -25,6 +28,12 @@ namespace {
 constexpr int HIGHEST_FRAME_RATE = 250;
 /// How long a signal may go unnoticed while minimised.
 constexpr int MINIMISED_WAIT_MS = 100;
+/// How long the loop has to take a termination signal's quit at its next turn, before the signal's watcher looks
+/// for a display call that holds it up.
+constexpr std::chrono::milliseconds LOOP_GRACE{250};
+/// Once the loop has taken the quit and saved, only the end of the process may still wait on a frozen display: one
+/// that ends, or logs out, expects it gone within two seconds of the signal.
+constexpr std::chrono::milliseconds END_GRACE{1500};
 
 constexpr std::pair<SDL_Keycode, Key> KEYS[] = {{SDLK_ESCAPE, Key::Escape},
                                                 {SDLK_AC_BACK, Key::Escape},
@@ -44,10 +53,13 @@ constexpr std::pair<SDL_Keycode, Key> KEYS[] = {{SDLK_ESCAPE, Key::Escape},
                                                 {SDLK_F6, Key::F6}};
 
 std::atomic<bool> s_QuitRequested = false;
+/// The loop has seen the quit and gives the notice itself.
+std::atomic<bool> s_QuitTaken = false;
 int s_TargetFrameRate = Application::DEFAULT_FRAME_RATE;
 bool s_Minimised = false;
 std::string s_AbortReason;
 bool s_QuitNoticeGiven = false;
+sem_t s_Signalled;
 
 void SetMinimised(bool minimised) {
     s_Minimised = minimised;
@@ -99,12 +111,17 @@ void HandleEvent(const SDL_Event& event) {
     }
 }
 
+bool NextEvent(SDL_Event& event, bool wait) {
+    const DisplayCall call;
+    return (wait ? SDL_WaitEventTimeout(&event, MINIMISED_WAIT_MS) : SDL_PollEvent(&event)) != 0;
+}
+
 void HandleEvents() {
     SDL_Event event;
-    if (s_Minimised && SDL_WaitEventTimeout(&event, MINIMISED_WAIT_MS) != 0) {
+    if (s_Minimised && NextEvent(event, true)) {
         HandleEvent(event);
     }
-    while (SDL_PollEvent(&event) != 0) {
+    while (NextEvent(event, false)) {
         HandleEvent(event);
     }
 }
@@ -124,13 +141,50 @@ void OpenWindow(std::string_view icon) {
     FitScreenToWindow();
 }
 
+int ExitStatus() {
+    return s_AbortReason.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
 /// Without its display the game can neither draw nor hear the player, so it quits as if closed: the quit notice saves
 /// the player's data, which needs no display. Nothing may touch the dead connection after that, the window's own
 /// destructor least of all, for SDL and the X library would fail, end the process or spin on it: the process ends here.
 [[noreturn]] void QuitWithoutDisplay(std::string_view why) {
     EngineLog::Warning(fmt::format("{}: the game quits.", why));
     if (!std::exchange(s_QuitNoticeGiven, true)) Frame::NotifyQuit();
-    std::_Exit(s_AbortReason.empty() ? EXIT_SUCCESS : EXIT_FAILURE);
+    std::_Exit(ExitStatus());
+}
+
+/// After a termination signal: the loop gives the quit at its next turn, but a display server that is stopped or
+/// hung holds the loop inside a display call for as long as it does not answer. Then this thread takes the game's
+/// state, which nothing changes during that call, and saves and ends the process itself.
+[[noreturn]] void TakeTheQuitWhenHeldUp() {
+    while (sem_wait(&s_Signalled) != 0) continue;
+    const auto signalled = std::chrono::steady_clock::now();
+    while (!s_QuitTaken && std::chrono::steady_clock::now() < signalled + LOOP_GRACE) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (s_QuitTaken) std::this_thread::sleep_until(signalled + END_GRACE);
+    while (!DisplayCall::Seize(std::chrono::hours(1))) continue;
+    if (!std::exchange(s_QuitNoticeGiven, true)) {
+        EngineLog::Warning("The display does not answer: the game saves and quits without it.");
+        Frame::NotifyQuit();
+    }
+    std::_Exit(ExitStatus());
+}
+
+void OnTerminationSignal(int /*signal*/) {
+    s_QuitRequested = true;
+    sem_post(&s_Signalled);
+}
+
+/// A signal's handler can do no more than tell: its watcher is a thread.
+void WatchTerminationSignals() {
+    sem_init(&s_Signalled, 0, 0);
+    struct sigaction onSignal {};
+    onSignal.sa_handler = OnTerminationSignal;
+    onSignal.sa_flags = SA_RESTART;
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &onSignal, nullptr);
+    std::thread(TakeTheQuitWhenHeldUp).detach();
 }
 
 /// Sleeps until the frame after the one that was due at `due`, and returns when that is. Lost time is not made up.
@@ -145,9 +199,9 @@ double AwaitNextFrame(double due) {
 }  // namespace
 
 void Application::Run(std::string_view icon, const std::function<void()>& start) {
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
-        std::signal(signal, [](int) { s_QuitRequested = true; });
-    }
+    DisplayCall::RunTheGameHere();
+    static std::once_flag watching;
+    std::call_once(watching, WatchTerminationSignals);
     OpenWindow(icon);
     Window::Get().ReportLossTo(QuitWithoutDisplay);
     start();
@@ -160,6 +214,7 @@ void Application::Run(std::string_view icon, const std::function<void()>& start)
             due = AwaitNextFrame(due);
         }
     }
+    s_QuitTaken = true;
     s_QuitNoticeGiven = true;
     Frame::Quit();
     if (!s_AbortReason.empty()) throw Aborted(s_AbortReason);

@@ -14,6 +14,8 @@ public:
 
     /// Opens the window, calls `start` to fill the scene, and runs frames until the window is closed, the process is
     /// told to end or Quit is called. Then gives the quit notice. `icon` names a texture among the built-in assets.
+    /// A termination signal that a display call holds up (a display that does not answer) is taken by a thread of its
+    /// own, which gives the quit notice and ends the process.
     static void Run(std::string_view icon, const std::function<void()>& start);
 
     /// Ends the loop after this frame.

@@ -21,7 +21,8 @@ public:
     /// Gives the quit notice, then destroys the scene.
     static void Quit();
     /// Gives the quit notice and keeps the preferences, and touches nothing that draws or plays: for an owner that
-    /// has lost the display and ends the process straight after. Safe from within a frame.
+    /// has lost the display and ends the process straight after. Safe from within a frame, and from another thread
+    /// while the game's own is held in a DisplayCall.
     static void NotifyQuit();
 };
 

@@ -23,6 +23,10 @@
 namespace Zeb::Testing {
 namespace {
 
+using testing::AnyOf;
+using testing::HasSubstr;
+using testing::Not;
+
 void DoToWindow(std::string_view steps) {
     ASSERT_EQ(std::system(fmt::format("xdotool search --sync --name '^Zeb$' {}", steps).c_str()), 0);
 }
@@ -65,6 +69,12 @@ public:
             if (std::string_view(line).find(text) != std::string_view::npos) return true;
         }
         return false;
+    }
+    /// All that it writes from here until it ends.
+    std::string RestOfLog() const {
+        std::string rest;
+        for (char line[1024]; m_Log && std::fgets(line, sizeof line, m_Log);) rest += line;
+        return rest;
     }
     /// Goes away as a reader such as `head` does, having read enough.
     void StopReading() { std::fclose(std::exchange(m_Log, nullptr)); }
@@ -137,6 +147,107 @@ TEST(RealProgram, LosingItsDisplayOrItsWindowIsAQuitThatKeepsTheGold) {
     next.Signal(SIGTERM);
     EXPECT_EQ(next.WaitAtMost(std::chrono::seconds(10)), 0);
     EXPECT_EQ(SavedCuts(), cuts);
+}
+
+// However early the display goes, the game says so in words of its own, never the X library's, and never dies of a
+// signal, not even where the driver crashes on the connection it lost. Before its window is made there is nothing to
+// save: it ends with a failure and writes nothing. After, it quits as at any loss of its display.
+TEST(RealProgram, ADisplayLostAtAnyMomentOfStartUpEndsTheGameInItsOwnWords) {
+    constexpr int MOMENTS = 25;
+    constexpr std::chrono::milliseconds STEP{20};
+    for (int moment = 0; moment < MOMENTS; ++moment) {
+        SCOPED_TRACE(fmt::format("lost after {} ms", (moment * STEP).count()));
+        for (const auto& entry : std::filesystem::directory_iterator(Device::DataFolder())) {
+            std::filesystem::remove_all(entry);
+        }
+        VirtualDisplay display;
+        const std::string name = std::getenv("DISPLAY");
+        StartedGame game(StartedGame::Streams::Piped);
+        std::this_thread::sleep_for(moment * STEP);
+        display.Kill();
+        const int status = game.WaitAtMost(std::chrono::seconds(10));
+        const std::string log = game.RestOfLog();
+        SCOPED_TRACE(log);
+
+        EXPECT_THAT(log, Not(AnyOf(HasSubstr("XIO"), HasSubstr("X connection to"))));
+        if (status == 0) {
+            EXPECT_THAT(log, HasSubstr(fmt::format("The display {} closed its connection: the game quits.", name)));
+            continue;
+        }
+        EXPECT_EQ(status, 1);
+        EXPECT_THAT(log,
+                    AnyOf(HasSubstr(fmt::format("Zeb could not start: The display {} closed its connection.", name)),
+                          HasSubstr(fmt::format("none answers at DISPLAY={}.", name))));
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(Device::DataFolder())) {
+            EXPECT_FALSE(entry.is_regular_file()) << entry.path();
+        }
+    }
+}
+
+// A stopped or hung display server answers nothing, and the game waits on it in the middle of a frame; a termination
+// signal still saves at once and ends the game, as a logout that follows it with SIGKILL expects.
+TEST(RealProgram, ATerminationSignalSavesAndEndsTheGameWhileItsDisplayIsFrozen) {
+    SkipTutorial();
+    VirtualDisplay display;
+    {
+        StartedGame game(StartedGame::Streams::Piped);
+        ASSERT_TRUE(game.Says("HomePanel end in"));
+        CutFruit(20);
+        // The settings button: its panel's answer shows that every click before it has been taken.
+        DoToWindow("mousemove --window %1 492 45 click 1");
+        ASSERT_TRUE(game.Says("SettingPanel show in"));
+        display.Freeze();
+        // Long enough for the frames drawn since to fill what the server's connection holds.
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        const auto signalled = std::filesystem::file_time_type::clock::now();
+        const auto ended = std::chrono::steady_clock::now();
+        game.Signal(SIGTERM);
+        EXPECT_EQ(game.WaitAtMost(std::chrono::seconds(3)), 0);
+        EXPECT_LT(std::chrono::steady_clock::now() - ended, std::chrono::seconds(2));
+        ASSERT_TRUE(std::filesystem::exists(PlayerInfoMgr::dataFilePath()));
+        const auto saved = std::filesystem::last_write_time(PlayerInfoMgr::dataFilePath());
+        EXPECT_GT(saved, signalled);
+        EXPECT_LT(saved - signalled, std::chrono::seconds(1));
+    }
+    const int64_t cuts = SavedCuts();
+    EXPECT_GT(cuts, 0);
+
+    display.Thaw();
+    StartedGame next(StartedGame::Streams::Piped);
+    ASSERT_TRUE(next.Says("HomePanel end in"));
+    next.Signal(SIGTERM);
+    EXPECT_EQ(next.WaitAtMost(std::chrono::seconds(10)), 0);
+    EXPECT_EQ(SavedCuts(), cuts);
+}
+
+// Minimised, the game draws nothing, so no request fails on a window that another client destroyed: the window's own
+// notice of its end is what tells.
+TEST(RealProgram, AWindowDestroyedWhileMinimisedIsAQuitToo) {
+    UseVirtualDisplay();
+    SkipTutorial();
+    StartedGame game(StartedGame::Streams::Piped);
+    ASSERT_TRUE(game.Says("HomePanel end in"));
+    // Minimising is what a window manager does by unmapping; this display has none to ask.
+    DoToWindow("windowunmap %1 sleep 1 windowclose %1");
+    const auto destroyed = std::chrono::steady_clock::now();
+    EXPECT_EQ(game.WaitAtMost(std::chrono::seconds(5)), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - destroyed, std::chrono::seconds(2));
+    EXPECT_TRUE(game.Says("The game's window was destroyed from outside: the game quits."));
+}
+
+// The display answers, but the video driver that the player named is not there: that is what the game says.
+TEST(RealProgram, SaysWhichVideoDriverItCouldNotStart) {
+    UseVirtualDisplay();
+    unsetenv("WAYLAND_DISPLAY");
+    for (const std::string_view driver : {"nothere", "wayland"}) {
+        setenv("SDL_VIDEODRIVER", driver.data(), 1);
+        StartedGame game(StartedGame::Streams::Piped);
+        EXPECT_TRUE(
+            game.Says(fmt::format("Zeb cannot open its window with the video driver that SDL_VIDEODRIVER={} "
+                                  "chooses: {} not available.",
+                                  driver, driver)));
+        EXPECT_EQ(game.WaitAtMost(std::chrono::seconds(10)), 1) << driver;
+    }
 }
 
 TEST(RealProgram, PlaysOnAndSavesWhenTheReaderOfItsLogGoesAway) {

@@ -1,6 +1,8 @@
 #include <csignal>
+#include <cstdio>
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "engine/Application.h"
 #include "engine/Frame.h"
@@ -44,6 +46,33 @@ TEST_P(ApplicationSignalTest, EndsTheLoopWithTheQuitNotice) {
 
 INSTANTIATE_TEST_SUITE_P(Application, ApplicationSignalTest, testing::Values(SIGTERM, SIGINT),
                          [](const testing::TestParamInfo<int>& signal) { return sigabbrev_np(signal.param); });
+
+class QuitTeller final : public Component {
+    void OnApplicationQuit() override { std::fputs("The game was told to quit.\n", stderr); }
+};
+
+// A display server that stops answering holds the loop in the middle of a frame, where it cannot see the signal: the
+// signal's watcher gives the quit notice in its place, and ends the process.
+TEST(ApplicationThread, AQuitThatAFrozenDisplayHoldsUpIsGivenByTheSignalsWatcher) {
+    VirtualDisplay display;
+    EXPECT_EXIT(
+        {
+            // A hang ends in a signal, which fails the test, not in the runner's limit.
+            constexpr unsigned GIVE_UP_SECONDS = 10;
+            alarm(GIVE_UP_SECONDS);
+            Application::Run("", [&] {
+                SceneObject::Create("Teller").AddComponent<QuitTeller>();
+                Witness& witness = AddWitness();
+                // After a frame has been shown, the next one's drawing asks the display about the window anew.
+                witness.onUpdate = [&] {
+                    if (witness.updates < 2) return;
+                    display.Freeze();
+                    std::raise(SIGTERM);
+                };
+            });
+        },
+        testing::ExitedWithCode(0), "The game was told to quit.");
+}
 
 TEST(Application, AHoldPausesTheGameButKeepsInputComing) {
     const Witness& witness = AddWitness();

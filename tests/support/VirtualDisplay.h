@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 namespace Zeb::Testing {
 
@@ -13,12 +14,20 @@ public:
     VirtualDisplay& operator=(const VirtualDisplay&) = delete;
     ~VirtualDisplay();
 
-    /// Ends the server, which closes every client's connection, and waits until it is gone.
+    /// Ends the server, which closes every client's connection, and waits until it is gone. Its number stays taken
+    /// while this object lives, so that DISPLAY names no server from then on.
     void Kill();
+    /// Stops the server as a hung one is, answering nothing and reading nothing, until Thaw.
+    void Freeze() const;
+    void Thaw() const;
 
 private:
+    std::string LockFile() const;
+
     std::FILE* m_Output;
     int m_Process = 0;
+    int m_Number = 0;
+    bool m_HoldsNumber = false;
 };
 
 /// Starts the server that this test's windows open on. Call it before anything is drawn.

@@ -53,6 +53,13 @@ void UseOnlyDisplays() {
 }
 
 [[noreturn]] void FailToFindDisplay() {
+    // A driver that the player chose, and that SDL cannot start, is the reason whatever the displays would say.
+    if (const char* chosen = std::getenv("SDL_VIDEODRIVER"); chosen && *chosen && std::string_view(chosen) != "x11") {
+        throw std::runtime_error(
+            fmt::format("{} cannot open its window with the video driver that SDL_VIDEODRIVER={} "
+                        "chooses: {}.",
+                        Device::PRODUCT_NAME, chosen, SDL_GetError()));
+    }
     std::string reason = "neither DISPLAY nor WAYLAND_DISPLAY is set";
     for (const char* variable : {"WAYLAND_DISPLAY", "DISPLAY"}) {
         if (const char* display = std::getenv(variable)) {
@@ -79,13 +86,16 @@ bool Window::Exists() {
 }
 
 Window::Window() {
+    const DisplayCall call;
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     UseOnlyDisplays();
+    WatchForDisplayLoss();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         FailToFindDisplay();
     }
+    const DisplaySetUp setUp;
     if (!Create(0)) {
         FailToOpen();
     }
@@ -99,6 +109,7 @@ Window::Window() {
 }
 
 Window::~Window() {
+    const DisplayCall call;
     s_Exists = false;
     Close();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -134,16 +145,19 @@ void Window::Close() {
 }
 
 void Window::Show() {
+    const DisplayCall call;
     SDL_ShowWindow(m_Window);
     // A software renderer agrees to wait, and then does not.
     m_WaitsForDisplay = SDL_GL_SetSwapInterval(1) == 0 && !m_IsSoftware;
 }
 
 void Window::SetTitle(const std::string& title) {
+    const DisplayCall call;
     SDL_SetWindowTitle(m_Window, title.c_str());
 }
 
 void Window::SetIcon(const ImageData& icon) {
+    const DisplayCall call;
     SDL_SetWindowIcon(m_Window, ToSurface(icon).get());
 }
 
@@ -167,7 +181,13 @@ Vec2 Window::ToScreenPoint(int x, int y) const {
 }
 
 void Window::Present() {
+    const DisplayCall call;
     SDL_GL_SwapWindow(m_Window);
+    // After a swap the driver asks the display about the window again (its size, a buffer to draw into) when it is
+    // next drawn on. An empty clear asks now, inside this call, rather than in the middle of the next frame's drawing,
+    // where a display that does not answer would hold the game with its state in hand.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glClear(0);
 }
 
 }  // namespace Zeb::Engine

@@ -39,8 +39,10 @@ public:
 
     void Present();
 
-    /// From now on, losing the display or the window calls `lost`, which ends the process: see WatchForDisplayLoss.
-    void ReportLossTo(DisplayLost lost) { WatchForDisplayLoss(m_Window, lost); }
+    /// From now on, losing the display or the window calls `lost`, which ends the process: see WatchWindowForLoss.
+    /// Before that, losing the display ends the process with a sentence, and each call that may wait on the display
+    /// is a DisplayCall.
+    void ReportLossTo(DisplayLost lost) { WatchWindowForLoss(m_Window, lost); }
 
 private:
     Window();
