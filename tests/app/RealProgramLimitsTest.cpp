@@ -76,17 +76,7 @@ public:
 
     void Signal(int signal) const { kill(m_Process, signal); }
     /// Its exit status; -1 when a signal ended it, or it was still there after `limit` and had to be killed.
-    int WaitAtMost(std::chrono::duration<double> limit) {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        int status = 0;
-        pid_t ended = 0;
-        while ((ended = waitpid(m_Process, &status, WNOHANG)) == 0) {
-            if (std::chrono::steady_clock::now() > deadline) Signal(SIGKILL);
-            std::this_thread::sleep_for(10ms);
-        }
-        m_Process = 0;
-        return ended > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
+    int WaitAtMost(std::chrono::duration<double> limit) { return WaitForEnd(std::exchange(m_Process, 0), limit); }
 
 private:
     bool ReadLine(std::string& line, int silenceMs) {

@@ -81,17 +81,7 @@ public:
 
     void Signal(int signal) const { kill(m_Process, signal); }
     /// Its exit status; -1 when a signal ended it, or it was still there after `limit` and had to be killed.
-    int WaitAtMost(std::chrono::duration<double> limit) {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        int status = 0;
-        pid_t ended = 0;
-        while ((ended = waitpid(m_Process, &status, WNOHANG)) == 0) {
-            if (std::chrono::steady_clock::now() > deadline) Signal(SIGKILL);
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        m_Process = 0;
-        return ended > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
+    int WaitAtMost(std::chrono::duration<double> limit) { return WaitForEnd(std::exchange(m_Process, 0), limit); }
 
 private:
     pid_t m_Process = 0;
@@ -106,6 +96,15 @@ void CutFruit(int clicks, std::string_view then = "") {
 int64_t SavedCuts() {
     const Json saved = SavedPlayer();
     return saved.isNull() ? 0 : saved.At("m_CutCount").AsInt();
+}
+
+/// Starts the game again, on a display that answers, and quits it: what the last one saved is what it finds.
+void ExpectTheNextGameToFind(int64_t cuts) {
+    StartedGame next(StartedGame::Streams::Piped);
+    ASSERT_TRUE(next.Says("HomePanel end in"));
+    next.Signal(SIGTERM);
+    EXPECT_EQ(next.WaitAtMost(std::chrono::seconds(10)), 0);
+    EXPECT_EQ(SavedCuts(), cuts);
 }
 
 // Gold of the last clicks may still be flying to the counter when the display goes: it is credited and saved as at any
@@ -142,11 +141,7 @@ TEST(RealProgram, LosingItsDisplayOrItsWindowIsAQuitThatKeepsTheGold) {
 
     const int64_t cuts = SavedCuts();
     UseVirtualDisplay();
-    StartedGame next(StartedGame::Streams::Piped);
-    ASSERT_TRUE(next.Says("HomePanel end in"));
-    next.Signal(SIGTERM);
-    EXPECT_EQ(next.WaitAtMost(std::chrono::seconds(10)), 0);
-    EXPECT_EQ(SavedCuts(), cuts);
+    ExpectTheNextGameToFind(cuts);
 }
 
 // However early the display goes, the game says so in words of its own, never the X library's, and never dies of a
@@ -213,11 +208,7 @@ TEST(RealProgram, ATerminationSignalSavesAndEndsTheGameWhileItsDisplayIsFrozen) 
     EXPECT_GT(cuts, 0);
 
     display.Thaw();
-    StartedGame next(StartedGame::Streams::Piped);
-    ASSERT_TRUE(next.Says("HomePanel end in"));
-    next.Signal(SIGTERM);
-    EXPECT_EQ(next.WaitAtMost(std::chrono::seconds(10)), 0);
-    EXPECT_EQ(SavedCuts(), cuts);
+    ExpectTheNextGameToFind(cuts);
 }
 
 // Minimised, the game draws nothing, so no request fails on a window that another client destroyed: the window's own
@@ -315,6 +306,17 @@ void ExpectRefusedAsAlreadyRunning() {
     EXPECT_EQ(second.WaitAtMost(std::chrono::seconds(10)), 1);
 }
 
+/// The game takes the folder now at the data folder's path, writes the veteran's gold there, keeps a second game off
+/// it, and quits with the gold still there.
+void ExpectToHoldTheFolderAndKeep(StartedGame& game, const std::string& gold) {
+    EXPECT_TRUE(TakesTheFolderBack(game));
+    EXPECT_EQ(SavedGold(), gold);
+    ExpectRefusedAsAlreadyRunning();
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.WaitAtMost(std::chrono::seconds(10)), 0);
+    EXPECT_EQ(SavedGold(), gold);
+}
+
 // A game whose data folder was deleted, or replaced by another as a sync tool does, holds the one now there and
 // writes all its progress into it, so that a second game is refused and the veteran's gold stays.
 TEST(RealProgram, HoldsADataFolderMadeInPlaceOfItsOwnAndWritesAllItsProgressThere) {
@@ -337,12 +339,7 @@ TEST(RealProgram, HoldsADataFolderMadeInPlaceOfItsOwnAndWritesAllItsProgressTher
         StartedGame game(StartedGame::Streams::Piped);
         ASSERT_TRUE(game.Says("HomePanel end in"));
         make();
-        EXPECT_TRUE(TakesTheFolderBack(game));
-        EXPECT_EQ(SavedGold(), gold);
-        ExpectRefusedAsAlreadyRunning();
-        game.Signal(SIGTERM);
-        EXPECT_EQ(game.WaitAtMost(std::chrono::seconds(10)), 0);
-        EXPECT_EQ(SavedGold(), gold);
+        ExpectToHoldTheFolderAndKeep(game, gold);
     }
 }
 
@@ -365,12 +362,7 @@ TEST(RealProgram, WritesNothingIntoADataFolderThatAnotherGameTookFirst) {
 
     other.Signal(SIGTERM);
     EXPECT_EQ(other.WaitAtMost(std::chrono::seconds(10)), 0);
-    EXPECT_TRUE(TakesTheFolderBack(veteran));
-    EXPECT_EQ(SavedGold(), gold);
-    ExpectRefusedAsAlreadyRunning();
-    veteran.Signal(SIGTERM);
-    EXPECT_EQ(veteran.WaitAtMost(std::chrono::seconds(10)), 0);
-    EXPECT_EQ(SavedGold(), gold);
+    ExpectToHoldTheFolderAndKeep(veteran, gold);
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <chrono>
+
+#include <sys/types.h>
+
 #include "engine/system/Json.h"
 #include "support/Panels.h"
 
@@ -13,5 +17,9 @@ AbstractPanel& StartGame();
 
 /// What the player's save file holds; null without a readable one.
 Json SavedPlayer();
+
+/// Waits for a started program to end: its exit status, or -1 when a signal ended it or it was still there after
+/// `limit` and had to be killed.
+int WaitForEnd(pid_t process, std::chrono::duration<double> limit);
 
 }  // namespace Zeb::Testing

@@ -2,9 +2,9 @@
 #include <limits>
 
 #include <gmock/gmock.h>
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/Frame.h"
@@ -78,27 +78,13 @@ TEST(Device, ARelativeDataFolderIsIgnored) {
     EXPECT_EQ(Device::DataFolder(), home / ".local/share/zeb");
 }
 
-// A user that the system does not know has no home folder to fall back on, so a relative HOME leaves none at all.
+// A relative HOME is no home either: the user's own folder, as the system knows it, takes its place.
 TEST(Device, ARelativeHomeIsIgnored) {
-    if (geteuid() != 0) GTEST_SKIP() << "Only the superuser can become a user that the system does not know";
-    const pid_t child = fork();
-    if (child == 0) {
-        setenv("HOME", "relative/home", 1);
-        setenv("XDG_DATA_HOME", "", 1);
-        constexpr uid_t UNKNOWN_USER = 48611;
-        if (setresgid(UNKNOWN_USER, UNKNOWN_USER, UNKNOWN_USER) != 0 ||
-            setresuid(UNKNOWN_USER, UNKNOWN_USER, UNKNOWN_USER) != 0)
-            _exit(2);
-        try {
-            static_cast<void>(Device::DataFolder());
-        } catch (const std::runtime_error&) {
-            _exit(0);
-        }
-        _exit(1);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    const passwd* user = getpwuid(getuid());
+    ASSERT_TRUE(user && user->pw_dir && std::filesystem::path(user->pw_dir).is_absolute());
+    setenv("HOME", "relative/home", 1);
+    setenv("XDG_DATA_HOME", "", 1);
+    EXPECT_EQ(Device::DataFolder(), std::filesystem::path(user->pw_dir) / ".local/share/zeb");
 }
 
 TEST(Preferences, ValuesOfEveryKindSurviveARestart) {
