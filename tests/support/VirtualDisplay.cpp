@@ -1,13 +1,15 @@
 #include "support/VirtualDisplay.h"
 
 #include <csignal>
+#include <cstddef>
 #include <cstdlib>
-#include <filesystem>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
-#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace Zeb::Testing {
@@ -22,7 +24,7 @@ VirtualDisplay::VirtualDisplay()
 
 VirtualDisplay::~VirtualDisplay() {
     if (m_Output) Kill();
-    if (m_HoldsNumber) std::filesystem::remove(LockFile());
+    if (m_NumberHold >= 0) close(m_NumberHold);
 }
 
 void VirtualDisplay::Kill() {
@@ -31,18 +33,18 @@ void VirtualDisplay::Kill() {
     Thaw();
     pclose(std::exchange(m_Output, nullptr));
     // Another test's server would otherwise take the number, and a client that connects only now would find it there
-    // rather than no server. The lock of a server that runs holds it, as this test's process does now.
-    const int lock = open(LockFile().c_str(), O_WRONLY | O_CREAT | O_EXCL, S_IRUSR | S_IWUSR);
-    if (lock < 0) return;
-    m_HoldsNumber = true;
-    const std::string owner = fmt::format("{:10}\n", getpid());
-    // A lock that could not be written holds nothing, and is removed all the same.
-    [[maybe_unused]] const ssize_t written = write(lock, owner.data(), owner.size());
-    close(lock);
-}
-
-std::string VirtualDisplay::LockFile() const {
-    return fmt::format("/tmp/.X{}-lock", m_Number);
+    // rather than no server. A server that picks its own number skips one whose socket in the abstract namespace is
+    // bound, which this test now binds; a client is refused there and finds no socket in the file system either.
+    m_NumberHold = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const std::string name = fmt::format("/tmp/.X11-unix/X{}", m_Number);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    // The first byte of the path stays 0, which names the abstract namespace.
+    std::memcpy(address.sun_path + 1, name.data(), name.size());
+    const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+    if (m_NumberHold >= 0 && bind(m_NumberHold, reinterpret_cast<const sockaddr*>(&address), length) != 0) {
+        close(std::exchange(m_NumberHold, -1));
+    }
 }
 
 // The server and the `timeout` that watches over it share the group that `timeout` leads.

@@ -22,12 +22,11 @@ public:
     void Thaw() const;
 
 private:
-    std::string LockFile() const;
-
     std::FILE* m_Output;
     int m_Process = 0;
     int m_Number = 0;
-    bool m_HoldsNumber = false;
+    /// Bound once the server is killed, so that no other takes its number.
+    int m_NumberHold = -1;
 };
 
 /// Starts the server that this test's windows open on. Call it before anything is drawn.
