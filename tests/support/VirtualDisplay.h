@@ -14,8 +14,8 @@ public:
     VirtualDisplay& operator=(const VirtualDisplay&) = delete;
     ~VirtualDisplay();
 
-    /// Ends the server, which closes every client's connection, and waits until it is gone. Its number stays taken
-    /// while this object lives, so that DISPLAY names no server from then on.
+    /// Ends the server, which closes every client's connection, and waits until it is gone. No other test's server
+    /// takes its number soon after, so that DISPLAY names no server from then on.
     void Kill();
     /// Stops the server as a hung one is, answering nothing and reading nothing, until Thaw.
     void Freeze() const;
@@ -25,8 +25,6 @@ private:
     std::FILE* m_Output;
     int m_Process = 0;
     int m_Number = 0;
-    /// Bound once the server is killed, so that no other takes its number.
-    int m_NumberHold = -1;
 };
 
 /// Starts the server that this test's windows open on. Call it before anything is drawn.
