@@ -138,9 +138,9 @@ TEST(RealProgram, PlaysOnUnderALimitOnTheSizeOfFiles) {
 // a failure: never a signal from a driver short of memory, never a start that goes on without its threads. The
 // veteran's progress stays whole either way, and where it plays at all, a limit of 2 GiB is enough.
 TEST(RealProgram, UnderALimitOnMemoryPlaysOrSaysWhyItCannotStart) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "A sanitizer maps terabytes for its own bookkeeping: no limit on memory lets the game begin.";
-#endif
+    if (SANITIZED) {
+        GTEST_SKIP() << "A sanitizer maps terabytes for its own bookkeeping: no limit on memory lets the game begin.";
+    }
     WriteVeteransSave();
     constexpr rlim_t MEBIBYTE = rlim_t{1} << 20;
     bool played = false;

@@ -294,9 +294,10 @@ bool SaysWithin(StartedGame& game, std::string_view text, std::chrono::duration<
     return says;
 }
 
-/// Whether the game says, within two seconds, that it holds the folder now at its path.
+/// Whether the game says, within two seconds, that it holds the folder now at its path. A sanitizer's build, slower in
+/// every frame and every write, is given twice that: the game's own pace is what the release build shows.
 bool TakesTheFolderBack(StartedGame& game) {
-    return SaysWithin(game, "was deleted or replaced while the game ran", std::chrono::seconds(2));
+    return SaysWithin(game, "was deleted or replaced while the game ran", std::chrono::seconds(SANITIZED ? 4 : 2));
 }
 
 void ExpectRefusedAsAlreadyRunning() {

@@ -9,6 +9,13 @@
 
 namespace Zeb::Testing {
 
+/// Whether this is a build with a sanitizer, whose every step is some times slower and whose start maps terabytes.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+inline constexpr bool SANITIZED = true;
+#else
+inline constexpr bool SANITIZED = false;
+#endif
+
 /// Stores the preference of a player who has finished the tutorial.
 void SkipTutorial();
 

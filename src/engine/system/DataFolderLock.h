@@ -36,8 +36,10 @@ public:
         std::vector<std::filesystem::path> files;
     };
 
-    /// How often the game should look whether its folder is still the one at its path.
-    static constexpr double WATCH_SECONDS = 1;
+    /// How often the game should look whether its folder is still the one at its path: often enough that, with the
+    /// writes that follow and a slow frame besides, a folder taken away is held again within two seconds. A look is
+    /// two calls for a file's status.
+    static constexpr double WATCH_SECONDS = 0.5;
 
     /// Why the lock cannot be had on the folder now at the path.
     enum class Refusal {
